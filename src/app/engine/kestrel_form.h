@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+
+#include "runtime/form.h"
+
+namespace bj {
+
+class Game;
+
+// The logo window: shown for 35 ticks of 50 ms while the machine window loads
+// behind it.
+class KestrelForm : public Form {
+public:
+    explicit KestrelForm(Game& game);
+
+    void Timer1_Timer();
+    std::int16_t ticks = 0;
+    static constexpr int kTicks = 35;
+
+protected:
+    void CreateControls() override;
+    void OnLoad() override;
+
+private:
+    Game& game_;
+    Timer* timer1_ = nullptr;
+};
+
+}  // namespace bj

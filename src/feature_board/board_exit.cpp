@@ -1,0 +1,181 @@
+#include "feature_board/board_exit.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "feature_board/feature_form.h"
+#include "main_game/main_form.h"
+
+namespace bj {
+namespace {
+
+constexpr Colour kBright = 0xFFFF00;
+constexpr Colour kDim = 0x808000;
+
+}  // namespace
+
+void BoardExit::StartJackpotRepeater() {
+    General& g = f_.g();
+    f_.flasher.DisableBoardButtons();
+    f_.hitimer->SetEnabled(false);
+    // No prize button may start a second game during the show.
+    f_.redbutton->SetEnabled(false);
+    f_.greenbutton->SetEnabled(false);
+    f_.bluebutton->SetEnabled(false);
+    f_.hi[1]->Show(Img("hipicdark"));
+    f_.lo[1]->Show(Img("lopicdark"));
+    g.winAmount = 25.00f;
+    g.awardKind = "jackpot";
+    f_.displayline->SetText("   * JACKPOT REPEATER *");
+    f_.trails.DarkenRedTrail();
+    f_.trails.DarkenBlueTrail();
+    f_.trails.DarkenGreenTrail();
+    f_.PlaySound("jackpot.wav");
+    f_.jackpottimer->SetEnabled(true);
+}
+
+void BoardExit::PatternA() {
+    for (int k = 1; k <= 13; ++k)
+        f_.track[k]->SetBackColour(k % 2 == 1 ? FeatureForm::kRed : kWindowColour);
+    for (int k = 1; k <= 12; ++k)
+        f_.shot[k]->SetBackColour(k % 2 == 1 ? kWindowColour : FeatureForm::kRed);
+    for (int i = 1; i <= 3; ++i) {
+        f_.hi[i]->Show(Img("hipiclight"));
+        f_.lo[i]->Show(Img("lopiclight"));
+    }
+    f_.stopfeature->Show(Img("fstopdark"));
+    f_.shoot->Show(Img("shootdark"));
+    f_.stepbutton->Show(Img("stepdark"));
+    f_.collect->Show(Img("fcollectdark"));
+    f_.shotbox->Show(Img("shotsdark"));
+    f_.trails.LightRedTrail();
+    f_.trails.LightGreenTrail();
+    f_.trails.LightBlueTrail();
+    f_.trails.LightBonusLamps();
+    f_.ladder.LightMoneyLadder();
+}
+
+void BoardExit::PatternB() {
+    for (int k = 1; k <= 13; ++k)
+        f_.track[k]->SetBackColour(k % 2 == 1 ? kWindowColour : FeatureForm::kRed);
+    for (int k = 1; k <= 12; ++k)
+        f_.shot[k]->SetBackColour(k % 2 == 1 ? FeatureForm::kRed : kWindowColour);
+    for (int i = 1; i <= 3; ++i) {
+        f_.hi[i]->Show(Img("hipicdark"));
+        f_.lo[i]->Show(Img("lopicdark"));
+    }
+    f_.stopfeature->Show(Img("fstoplight"));
+    f_.shoot->Show(Img("shootlight"));
+    f_.stepbutton->Show(Img("steplight"));
+    f_.collect->Show(Img("fcollectlight"));
+    f_.shotbox->Show(Img("shotslight"));
+    f_.trails.DarkenRedTrail();
+    f_.trails.DarkenGreenTrail();
+    f_.trails.DarkenBlueTrail();
+    f_.trails.DimBonusLamps();
+    f_.ladder.DimMoneyLadder();
+}
+
+void BoardExit::jackpottimer_Timer() {
+    if (jackpotPhase == 1) PatternA();
+    if (jackpotPhase == 3) PatternB();
+    jackpotPhase = static_cast<std::int16_t>(jackpotPhase + 1);
+    if (jackpotPhase >= 5 || jackpotPhase < 1) jackpotPhase = 1;
+
+    // A counter left out of range by a show that was cut short starts again.
+    if (exitTick < 0 || exitTick > kJackpotTicks) exitTick = 0;
+    const int tick = exitTick;
+    if (tick >= 1 && tick <= 71) {
+        static const int kSpaces[14] = {3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2};
+        f_.displayline->SetText(
+            std::string(static_cast<std::size_t>(kSpaces[(tick - 1) % 14]), ' ') +
+            "* JACKPOT REPEATER *");
+    } else if (tick >= 72 && tick <= 109) {
+        f_.displayline->SetLitColour(tick % 2 == 0 ? kDim : kBright);
+    } else if (tick == kJackpotTicks) {
+        f_.main().wintobank->SetEnabled(true);
+        exitTick = 1;
+        f_.Unload();
+        return;
+    }
+    exitTick = static_cast<std::int16_t>(exitTick + 1);
+}
+
+void BoardExit::AddRoundUp(Money win, int pence) {
+    if (win <= 0) return;
+    if (pence % 5 == 0) {
+        for (int p = pence; p < 100; p += 5) roundUpBonus = Add(roundUpBonus, 0.05);
+    } else {
+        // Pence the 5p steps can never reach: up to the next pound in one step.
+        roundUpBonus = Add(roundUpBonus, (100 - pence) / 100.0);
+    }
+}
+
+void BoardExit::exittimer_Timer() {
+    General& g = f_.g();
+    const std::string fixed = Fixed(g.winAmount);
+    const int pence = std::atoi(fixed.substr(fixed.size() - 2).c_str());
+    // A win of 0 or below gets no round-up: the flash says LOSER.
+    if (pence != 0 && g.winAmount > 0) {
+        f_.exittimer->SetEnabled(false);
+        exitTick = 1;
+        AddRoundUp(g.winAmount, pence);
+        f_.bonus_win->SetEnabled(true);
+        return;
+    }
+    if (exitTick < 0 || exitTick > kExitSteps) exitTick = 0;
+    const int step = exitTick;
+    if (step >= 1 && step <= 13 && step % 2 == 1) {
+        f_.displayline->SetText("");
+    } else if (step >= 2 && step <= 14 && step % 2 == 0) {
+        f_.displayline->SetText(g.winAmount > 0 ? "     YOU HAVE WON " + Fixed(g.winAmount)
+                                                : "      * L O S E R *");
+    } else if (step == kExitSteps) {
+        MainForm& m = f_.main();
+        if (static_cast<double>(g.winAmount) <= 0.10)
+            m.start->SetEnabled(true);
+        else
+            m.wintobank->SetEnabled(true);
+        exitTick = 1;
+        f_.Unload();
+        return;
+    }
+    exitTick = static_cast<std::int16_t>(exitTick + 1);
+}
+
+void BoardExit::bonus_win_Timer() {
+    General& g = f_.g();
+    if (bonusWinStep < 0 || bonusWinStep > kBonusSteps) bonusWinStep = 0;
+    const Money x = g.winAmount;
+    const Money b = roundUpBonus;
+    switch (bonusWinStep) {
+        case 1:
+            f_.displayline->SetText("    YOU HAVE WON " + Fixed(x));
+            break;
+        case 4:
+            f_.displayline->SetText("      * BONUS WIN *");
+            f_.PlaySound("bonuswin.wav");
+            break;
+        case 8:
+            f_.displayline->SetText("         * " + Fixed(b) + " *");
+            f_.PlaySound("win.wav");
+            break;
+        case 12:
+            f_.PlaySound("win.wav");
+            f_.displayline->SetText("    " + Fixed(x) + " + " + Fixed(b) + " IS " +
+                                    Fixed(static_cast<double>(x) + static_cast<double>(b)));
+            break;
+        case kBonusSteps:
+            g.winAmount = Add(x, b);
+            roundUpBonus = 0;
+            bonusWinStep = 1;
+            f_.exittimer->SetEnabled(true);
+            f_.bonus_win->SetEnabled(false);
+            return;
+        default:
+            break;
+    }
+    bonusWinStep = static_cast<std::int16_t>(bonusWinStep + 1);
+}
+
+}  // namespace bj

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+
+#include "state/money.h"
+
+namespace bj {
+
+class FeatureForm;
+
+// The two ways a visit ends in cash: the jackpot repeater's light show, and the
+// exit with its pence round-up and the win or loser flash.
+class BoardExit {
+public:
+    explicit BoardExit(FeatureForm& f) : f_(f) {}
+
+    void StartJackpotRepeater();
+    void jackpottimer_Timer();
+    void exittimer_Timer();
+    void bonus_win_Timer();
+
+    std::int16_t jackpotPhase = 0;
+    std::int16_t exitTick = 0;
+    Money roundUpBonus = 0;
+    std::int16_t bonusWinStep = 0;
+
+    static constexpr int kJackpotTicks = 110;
+    static constexpr int kExitSteps = 15;
+    static constexpr int kBonusSteps = 16;
+
+private:
+    // Builds the pence round-up of a win into roundUpBonus.
+    void AddRoundUp(Money win, int pence);
+
+    void PatternA();
+    void PatternB();
+
+    FeatureForm& f_;
+};
+
+}  // namespace bj

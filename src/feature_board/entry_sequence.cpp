@@ -1,0 +1,89 @@
+#include "feature_board/entry_sequence.h"
+
+#include "app/engine/game.h"
+#include "feature_board/feature_form.h"
+#include "main_game/main_form.h"
+
+namespace bj {
+
+void EntrySequence::feature_start_Timer() {
+    static const ImageId start_dark = Img("startpicdark");
+    General& g = m_.g();
+    // A counter left out of range by a sequence that was cut short starts again.
+    if (m_.introStep < 0 || m_.introStep > 9999) m_.introStep = 0;
+    const int tick = m_.introStep;
+
+    m_.start->SetEnabled(false);
+    m_.start->Show(start_dark);
+
+    g.nudges = 0;
+    m_.nudges.ClearNudgeLamps();
+    m_.holds.DimCancelAndHolds();
+    m_.pairStreak = 0;
+    m_.spinInReady = "false";
+    // A nudge that made a winning line and a pair may have armed the all-reels
+    // spin-in; the board's win ends it.
+    m_.spinInAll = "false";
+    m_.badHold = "false";
+    m_.holds.ResetHolds();
+
+    const bool jackpot = g.winAmount == 25.00f;
+    if (tick == 2) {
+        m_.PlaySound("jackpot.wav");
+        if (static_cast<double>(g.winAmount) >= 1.00)
+            m_.displayline->SetText("    YOU HAVE WON " + Fixed(g.winAmount));
+        else
+            m_.displayline->SetText("    * THREE IN A ROW *");
+        if (jackpot) m_.displayline->SetText("       J A C K P O T");
+    }
+    if (tick == 15) {
+        m_.displayline->SetText(jackpot ? "      R E P E A T E R" : "   STARTING BRAMBLEJACK");
+    }
+    if (tick >= kHandOverTick) {
+        FeatureForm& board = m_.game().feature();
+        board.Load();
+        board.Show();
+        m_.introStep = 1;
+        m_.feature_start->SetEnabled(false);
+        m_.meters.ShowMeters();
+        return;
+    }
+    if (tick >= 1 && tick <= 40) {
+        for (int r = 1; r <= 3; ++r)
+            m_.reels.Draw(r, tick % 2 == 1 ? strip::Look::AllDark : strip::Look::Dark);
+    }
+    if (tick >= 1 && tick <= 46) ChaseLamps(tick);
+    m_.introStep = static_cast<std::int16_t>(m_.introStep + 1);
+}
+
+void EntrySequence::ChaseLamps(int tick) {
+    static const ImageId start_light = Img("startpiclight");
+    static const ImageId cancel_light = Img("cancelpiclight");
+    static const ImageId hold_light = Img("holdpiclight");
+    static const ImageId stop_light = Img("stoppiclight");
+    static const ImageId stop_dark = Img("stoppicdark");
+    char pair;
+    if (tick <= 28)
+        pair = "ABCB"[(tick - 1) % 4];
+    else
+        pair = "CBABCB"[(tick - 29) % 6];
+    // Step 2 of the tick has left start, cancel and the holds unlit.
+    switch (pair) {
+        case 'A':
+            m_.start->Show(start_light);
+            m_.cancelbutton->Show(cancel_light);
+            m_.stopper->Show(stop_dark);
+            break;
+        case 'B':
+            m_.hold[1]->Show(hold_light);
+            m_.stopper->Show(stop_light);
+            break;
+        default:
+            m_.hold[2]->Show(hold_light);
+            m_.hold[3]->Show(hold_light);
+            m_.stopper->Show(stop_dark);
+            break;
+    }
+}
+
+}  // namespace bj

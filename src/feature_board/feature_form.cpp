@@ -1,0 +1,185 @@
+#include "feature_board/feature_form.h"
+
+#include "app/engine/game.h"
+#include "main_game/main_form.h"
+
+namespace bj {
+
+FeatureForm::FeatureForm(Game& game)
+    : Form(game.runtime(), "Feature", 800, 567),
+      flasher(*this),
+      trails(*this),
+      ladder(*this),
+      cashShotsGame(*this),
+      exit(*this),
+      game_(game),
+      g_(game.g()) {
+    closable_ = false;
+}
+
+MainForm& FeatureForm::main() { return game_.main(); }
+
+void FeatureForm::PlaySound(const std::string& file) { game_.PlaySound(file); }
+
+void FeatureForm::CreateControls() {
+    // The three trails: lamp 13 on top, then the pairs down to 1 and 2.
+    const int trail_left[3] = {160, 296, 432};
+    Control** trail_lamps[3] = {red, blue, green};
+    const char* trail_names[3] = {"red", "blue", "green"};
+    for (int t = 0; t < 3; ++t) {
+        const int left = trail_left[t];
+        for (int k = 1; k <= 13; ++k) {
+            Rect r;
+            if (k == 13) {
+                r = {left, 8, 97, 33};
+            } else {
+                const int row = (k - 1) / 2;  // 0 for lamps 1 and 2 (bottom)
+                r = {left + (k % 2 == 0 ? 48 : 0), 200 - 32 * row, 49, 33};
+            }
+            trail_lamps[t][k] = &AddControl(trail_names[t] + std::to_string(k),
+                                            ControlKind::Picture, r);
+        }
+    }
+    redbutton = &AddControl("redbutton", ControlKind::PictureButton, {261, 144, 33, 96});
+    bluebutton = &AddControl("bluebutton", ControlKind::PictureButton, {396, 144, 33, 96});
+    greenbutton = &AddControl("greenbutton", ControlKind::PictureButton, {536, 144, 33, 96});
+    redbutton->SetEnabled(false);
+    redbutton->Show(Img("reddark"));
+    bluebutton->SetEnabled(false);
+    bluebutton->Show(Img("bluedark"));
+    greenbutton->SetEnabled(false);
+    greenbutton->Show(Img("greendark"));
+
+    const int track_rects[14][4] = {{0, 0, 0, 0},       {160, 232, 97, 49}, {256, 248, 41, 33},
+                              {296, 232, 97, 49}, {392, 248, 41, 33}, {432, 232, 97, 49},
+                              {528, 248, 33, 33}, {560, 248, 25, 33}, {584, 240, 41, 41},
+                              {584, 184, 41, 57}, {584, 136, 41, 49}, {584, 88, 41, 49},
+                              {584, 40, 41, 49},  {584, 8, 81, 33}};
+    for (int k = 1; k <= 13; ++k) {
+        track[k] = &AddControl("t" + std::to_string(k), ControlKind::TextBox,
+                                     {track_rects[k][0], track_rects[k][1], track_rects[k][2],
+                                      track_rects[k][3]});
+        track[k]->SetText(" ");
+    }
+    for (int k = 1; k <= 12; ++k) {
+        shot[k] = &AddControl("shot" + std::to_string(k), ControlKind::TextBox,
+                              {664, 360 - 32 * (k - 1), 121, 33});
+        shot[k]->SetText(k == 12 ? "JACKPOT" : k == 1 ? "1 Shot" : std::to_string(k) + " Shots");
+        shot[k]->SetForeColour(0x800080);
+        shot[k]->SetFont("Arial Black", 12, true);
+    }
+    displayline = &AddControl("displayline", ControlKind::Display, {168, 288, 441, 28});
+    displayline->SetText(" ");
+
+    shoot = &AddControl("shoot", ControlKind::PictureButton, {24, 288, 105, 33});
+    shotbox = &AddControl("shotbox", ControlKind::PictureButton, {24, 325, 105, 103});
+    shotbox->SetEnabled(false);
+    shotdisplay = &AddControl("shotdisplay", ControlKind::Display, {56, 360, 40, 28});
+    shotdisplay->SetText("00");
+    shotdisplay->SetCharSpace(3);
+    stopfeature = &AddControl("stopfeature", ControlKind::PictureButton, {24, 432, 105, 33});
+    stopfeature->SetEnabled(false);
+
+    const int column[4] = {0, 176, 312, 448};
+    const int dice_left[4] = {0, 172, 308, 444};
+    for (int i = 1; i <= 3; ++i) {
+        hi[i] = &AddControl("hi" + std::to_string(i), ControlKind::PictureButton,
+                            {column[i], 328, 73, 25});
+        dice[i] = &AddControl("dice" + std::to_string(i), ControlKind::Picture,
+                              {dice_left[i], 360, 81, 73});
+        lo[i] = &AddControl("lo" + std::to_string(i), ControlKind::PictureButton,
+                            {column[i], 440, 73, 25});
+    }
+    stepbutton = &AddControl("stepbutton", ControlKind::PictureButton, {536, 360, 41, 73});
+    stepbutton->SetEnabled(false);
+    collect = &AddControl("collect", ControlKind::PictureButton, {536, 440, 105, 33});
+    collect->onClick = [this] { cashShotsGame.collect_Click(); };
+
+    const int money_left[11] = {16, 80, 144, 208, 272, 336, 400, 464, 528, 592, 656};
+    for (int rung = 1; rung <= MoneyLadder::kRungs; ++rung) {
+        Rect r = rung == 11 ? Rect{656, 416, 129, 121} : Rect{money_left[rung - 1], 480, 65, 57};
+        money[rung] = &AddControl(MoneyLadder::LampName(rung), ControlKind::Picture, r);
+    }
+    const int bonus_top[8] = {8, 39, 70, 100, 130, 160, 191, 222};
+    for (int i = 0; i < 8; ++i)
+        bonus[i] = &AddControl("b" + std::to_string(i), ControlKind::Picture,
+                               {24, bonus_top[i], 105, 31});
+    AddControl("Picture1", ControlKind::Picture, {16, 536, 769, 33})
+        .SetOwnPicture(own_picture::kBoardStrip);
+
+    auto timer = [this](const char* name, int interval, std::function<void()> handler = {}) {
+        return &AddTimer(name, interval, false, handler ? std::move(handler) : [] {});
+    };
+    hitimer = timer("hitimer", 50, [this] { flasher.hitimer_Timer(); });
+    hitimer->SetEnabled(true);
+    timer("shots_timer", 50);
+    timer("add_cashshots", 500);
+    timer("trailadd", 50);
+    timer("ladderadd", 50);
+    timer("dicespinner", 50);
+    timer("winner", 20);
+    timer("loser", 100);
+    timer("bonus_timer", 200);
+    timer("colourmatch", 300);
+    cashshot_timer = timer("cashshot_timer", 100);
+    cashshot_buttons = timer("cashshot_buttons", 130);
+    timer("fastcash", 50);
+    timer("skillcash", 150);
+    timer("hilocash", 150);
+    jackpottimer = timer("jackpottimer", 100, [this] { exit.jackpottimer_Timer(); });
+    exittimer = timer("exittimer", 50, [this] { exit.exittimer_Timer(); });
+    bonus_win = timer("bonus_win", 150, [this] { exit.bonus_win_Timer(); });
+    for (const char* intro :
+         {"start_addshots", "start_barspinner", "start_cashshot", "start_cashshots",
+          "start_colourmatch", "start_fastcash", "start_hilocash", "start_moneybelt",
+          "start_pickawin", "start_reelskill", "start_skillcash", "start_step",
+          "start_superhold", "start_turbowin", "start_winspins", "start_winstreak"})
+        timer(intro, 150);
+}
+
+void FeatureForm::OnLoad() {
+    MainForm& m = main();
+    m.SetEnabled(false);
+    m.feature_start->SetEnabled(false);
+    SetCaption("Bramblejack v" + PlainDecimal(g_.version) + " - Feature Board");
+    SetBackground(Img("back"));
+    for (int i = 1; i <= 3; ++i) {
+        lo[i]->Show(Img("lopicdark"));
+        hi[i]->Show(Img("hipicdark"));
+    }
+    collect->Show(Img("fcollectdark"));
+    trails.DimBonusLamps();
+    trails.DarkenBlueTrail();
+    trails.DarkenGreenTrail();
+    trails.DarkenRedTrail();
+    if (g_.winAmount == 0) g_.winAmount = 1.00f;
+    ladder.DimMoneyLadder();
+    ladder.ShowLoadedAmount();
+    cashShotState = "stop";
+    colourName = "BLUE";
+    shotbox->Show(Img("shotslight"));
+    dice[1]->Show(Img("dice1pic"));
+    dice1Value = 1;
+    dice[2]->Show(Img("dice5pic"));
+    dice2Value = 5;
+    dice[3]->Show(Img("dice7pic"));
+    dice3Value = 7;
+    redTrailPos = blueTrailPos = greenTrailPos = 0;
+    resultTick = 1;
+    if (g_.winAmount == 25.00f) exit.StartJackpotRepeater();
+    for (int k = 1; k <= 10; ++k) {
+        if (ladderLevel < k) continue;
+        shot[k]->SetBackColour(k % 3 == 1 ? kRed : k % 3 == 2 ? kBlue : kGreen);
+    }
+    PlaySound("hilo.wav");
+}
+
+void FeatureForm::OnUnload() {
+    redPicks = bluePicks = greenPicks = 0;
+    MainForm& m = main();
+    m.SetEnabled(true);
+    // The machine window is the active window again.
+    m.Activate();
+}
+
+}  // namespace bj

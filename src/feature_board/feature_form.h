@@ -1,0 +1,94 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "feature_board/board_exit.h"
+#include "feature_board/board_flasher.h"
+#include "feature_board/cash_shots.h"
+#include "feature_board/money_ladder.h"
+#include "feature_board/trail_lamps.h"
+#include "runtime/form.h"
+#include "state/general.h"
+
+namespace bj {
+
+class Game;
+class MainForm;
+
+// The feature board window. Its controls are created anew at every load; its
+// fields keep their values from one visit to the next.
+class FeatureForm : public Form {
+public:
+    explicit FeatureForm(Game& game);
+
+    Game& game() { return game_; }
+    General& g() { return g_; }
+    MainForm& main();
+    void PlaySound(const std::string& file);
+
+    // Fields shared by the board's games.
+    std::int16_t ladderLevel = 0;
+    std::string colourName;
+    double colourCode = 0;
+    std::int16_t redTrailPos = 0, blueTrailPos = 0, greenTrailPos = 0;
+    std::int16_t redPicks = 0, bluePicks = 0, greenPicks = 0;
+    std::int16_t cashShots = 0;
+    std::int16_t chaseStep = 0;
+    std::int16_t introTick = 0;
+    std::int16_t resultTick = 0;
+    std::int16_t dice1Value = 0, dice2Value = 0, dice3Value = 0;
+    std::int16_t pickedRung = 0;
+    std::string cashShotState;
+
+    // Shot-ladder colours (0xBBGGRR).
+    static constexpr Colour kRed = 0x0000FF;
+    static constexpr Colour kBlue = 0xFF8080;
+    static constexpr Colour kGreen = 0x80FF80;
+
+    // Controls of the current visit (valid while loaded).
+    Control* displayline = nullptr;
+    Control* shotdisplay = nullptr;
+    Control* redbutton = nullptr;
+    Control* greenbutton = nullptr;
+    Control* bluebutton = nullptr;
+    Control* shoot = nullptr;
+    Control* shotbox = nullptr;
+    Control* stopfeature = nullptr;
+    Control* collect = nullptr;
+    Control* stepbutton = nullptr;
+    Control* hi[4] = {};
+    Control* lo[4] = {};
+    Control* dice[4] = {};
+    Control* red[14] = {};
+    Control* green[14] = {};
+    Control* blue[14] = {};
+    Control* money[12] = {};  // money[1]..money[11], rung order
+    Control* bonus[8] = {};
+    Control* shot[13] = {};   // shot[1]..shot[12]
+    Control* track[14] = {};  // t1..t13
+
+    Timer* hitimer = nullptr;
+    Timer* cashshot_timer = nullptr;
+    Timer* cashshot_buttons = nullptr;
+    Timer* jackpottimer = nullptr;
+    Timer* exittimer = nullptr;
+    Timer* bonus_win = nullptr;
+
+    BoardFlasher flasher;
+    TrailLamps trails;
+    MoneyLadder ladder;
+    CashShots cashShotsGame;
+    BoardExit exit;
+
+protected:
+    void CreateControls() override;
+    void OnLoad() override;
+    void OnUnload() override;
+    bool OnQueryUnload() override { return false; }
+
+private:
+    Game& game_;
+    General& g_;
+};
+
+}  // namespace bj

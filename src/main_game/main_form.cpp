@@ -1,0 +1,229 @@
+#include "main_game/main_form.h"
+
+#include <cmath>
+
+#include "app/engine/game.h"
+#include "state/data_files.h"
+
+namespace bj {
+
+MainForm::MainForm(Game& game)
+    : Form(game.runtime(), "Main", 800, 548),
+      meters(*this),
+      accounting(*this),
+      reels(*this),
+      spin(*this),
+      spinIn(*this),
+      payTable(*this),
+      holds(*this),
+      nudges(*this),
+      payout(*this),
+      lamps(*this),
+      settings(*this),
+      entry(*this),
+      game_(game),
+      g_(game.g()) {
+    own_picture_ = own_picture::kCabinet;
+    BuildMenus();
+}
+
+void MainForm::PlaySound(const std::string& file) { game_.PlaySound(file); }
+
+void MainForm::CreateControls() {
+    const int reel_left[4] = {0, 130, 314, 499};
+    for (int r = 1; r <= 3; ++r)
+        reel[r] = &AddControl("reel" + std::to_string(r), ControlKind::Picture,
+                              {reel_left[r], 171, 111, 259});
+    cancelbutton = &AddControl("cancelbutton", ControlKind::PictureButton, {24, 480, 65, 55});
+    const int hold_left[4] = {0, 152, 336, 520};
+    for (int r = 1; r <= 3; ++r)
+        hold[r] = &AddControl("hold" + std::to_string(r), ControlKind::PictureButton,
+                              {hold_left[r], 480, 65, 55});
+    stopper = &AddControl("stopper", ControlKind::PictureButton, {624, 480, 65, 55});
+    stopper->SetEnabled(false);
+    start = &AddControl("start", ControlKind::PictureButton, {712, 480, 65, 55});
+    transfer = &AddControl("transfer", ControlKind::PictureButton, {376, 66, 38, 33});
+    transfer->SetOwnPicture(own_picture::kTransfer);
+    Picture1 = &AddControl("Picture1", ControlKind::Picture, {680, 168, 102, 177});
+    nudgenow = &AddControl("nudgenow", ControlKind::Picture, {680, 352, 102, 80});
+    displayline = &AddControl("displayline", ControlKind::Display, {168, 99, 465, 28});
+    displayline->SetText(" ");
+    displayline->SetCharSpace(2);
+
+    start->onClick = [this] { spin.start_Click(); };
+    transfer->onClick = [this] { payout.transfer_Click(); };
+
+    auto timer = [this](const char* name, int interval, std::function<void()> handler = {}) {
+        return &AddTimer(name, interval, false, handler ? std::move(handler) : [] {});
+    };
+    butflash = timer("butflash", 150, [this] { lamps.butflash_Timer(); });
+    butflash->SetEnabled(true);
+    reelspin[1] = timer("reelspin1", 40, [this] { spin.reelspin1_Timer(); });
+    reelspin[2] = timer("reelspin2", 40, [this] { spin.reelspin2_Timer(); });
+    reelspin[3] = timer("reelspin3", 40, [this] { spin.reelspin3_Timer(); });
+    addnudges = timer("addnudges", 400);
+    nudgetimer = timer("nudgetimer", 100);
+    pseudo_nudges = timer("pseudo_nudges", 100);
+    skill_nudges = timer("skill_nudges", 100);
+    dontholdany = timer("dontholdany", 10);
+    letemspin = timer("letemspin", 10);
+    ilikeit = timer("ilikeit", 40);
+    start_spin_in = timer("start_spin_in", 200, [this] { spinIn.start_spin_in_Timer(); });
+    banktocredits = timer("banktocredits", 100, [this] { payout.banktocredits_Timer(); });
+    wintobank = timer("wintobank", 100, [this] { payout.wintobank_Timer(); });
+    feature_start = timer("feature_start", 100, [this] { entry.feature_start_Timer(); });
+    for (int r = 1; r <= 3; ++r) spinreel[r] = timer(("spinreel" + std::to_string(r)).c_str(), 50);
+    start_barspinner = timer("start_barspinner", 200);
+    start_cashshot = timer("start_cashshot", 200);
+    start_moneybelt = timer("start_moneybelt", 200);
+    start_pickawin = timer("start_pickawin", 200);
+    start_reelskill = timer("start_reelskill", 200);
+    start_superhold = timer("start_superhold", 200);
+    start_turbowin = timer("start_turbowin", 200);
+    start_winspins = timer("start_winspins", 200);
+    start_winstreak = timer("start_winstreak", 200);
+    start_repeatchance = timer("start_repeatchance", 100);
+    yes_no = timer("yes_no", 100);
+    cashshot = timer("cashshot", 100);
+    moneybelttimer = timer("moneybelttimer", 150);
+    reelskill = timer("reelskill", 100);
+    reelskill2 = timer("reelskill2", 150);
+    reelskill3 = timer("reelskill3", 200);
+    superhold = timer("superhold", 1000);
+    turbowin = timer("turbowin", 250);
+}
+
+void MainForm::BuildMenus() {
+    auto item = [](const char* name, const char* caption, const char* shortcut,
+                   std::function<void()> on_click = {}) {
+        MenuItem i;
+        i.name = name;
+        i.caption = caption;
+        i.shortcut = shortcut;
+        i.onClick = std::move(on_click);
+        return i;
+    };
+    auto separator = [] {
+        MenuItem i;
+        i.separator = true;
+        return i;
+    };
+    menus_.push_back({"menu1",
+                      "&Game",
+                      {item("newgame", "&New", "F2", [this] { newgame_Click(); }), separator(),
+                       item("gstat", "Statistics", "Ctrl+S"),
+                       item("Hscores", "View Highscores", "Ctrl+H"),
+                       item("inscoinmenu", "Insert Coin", "",
+                            [this] { payout.inscoinmenu_Click(); }),
+                       separator(), item("exitgame", "E&xit", "F12", [this] { ExitGame(); })}});
+    menus_.push_back(
+        {"soundoption",
+         "&Options",
+         {item("freelspin", "Fast Reelspin", "", [this] { settings.SetReelSpeed(1); }),
+          item("sreelspin", "Slow Reelspin", "", [this] { settings.SetReelSpeed(2); }),
+          item("rreelspin", "Random Reelspin", "", [this] { settings.SetReelSpeed(3); }),
+          separator(), item("soundon", "Sound On", "", [this] { settings.SetSound("on"); }),
+          item("soundoff", "Sound Off", "", [this] { settings.SetSound("off"); }), separator(),
+          item("reddisp", "Red Display", "", [this] { settings.SetDisplayColour(1); }),
+          item("purpledisp", "Purple Display", "", [this] { settings.SetDisplayColour(2); }),
+          item("pinkdisp", "Pink Display", "", [this] { settings.SetDisplayColour(3); }),
+          item("bluedisp", "Blue Display", "", [this] { settings.SetDisplayColour(4); }),
+          item("yellowdisp", "Yellow Display", "", [this] { settings.SetDisplayColour(5); }),
+          item("greendisp", "Green Display", "", [this] { settings.SetDisplayColour(6); })}});
+    menus_.push_back(
+        {"helpmenu",
+         "&Help",
+         {item("helpcontents", "Online Help", "F1", [this] { settings.helpcontents_Click(); }),
+          separator(), item("rguidemenu", "Reel Guide", "Ctrl+G"),
+          item("wstructuremenu", "Win Structure", "Ctrl+W"),
+          item("ronline", "Visit Website", "Ctrl+R", [this] { settings.ronline_Click(); }),
+          separator(), item("helpabout", "&About", "Ctrl+A")}});
+}
+
+void MainForm::OnLoad() {
+    static const ImageId nudge0 = Img("nudge0");
+    static const ImageId nudgenow_dark = Img("nudgenowpicdark");
+    Picture1->Show(nudge0);
+    nudgenow->Show(nudgenow_dark);
+    SetCaption("Bramblejack v" + PlainDecimal(g_.version));
+
+    const std::string folder = game_.host().ProgramFolder();
+    data_files::ReadGame(folder, g_);
+    data_files::ReadScores(folder, g_);
+
+    accounting.UpdatePercentage();
+    settings.ApplyStoredSettings();
+    spinInAll = "false";
+    pauseSeconds = 1;
+    yesNoSide = 1;
+    nudgeLampStep = 1;
+    accounting.NewGame();
+    reels.ShowReels();
+}
+
+void MainForm::OnActivate() { reels.DrawAll(); }
+
+bool MainForm::OnQueryUnload() {
+    ExitGame();
+    return false;
+}
+
+void MainForm::newgame_Click() {
+    if (WholePence(g_.credits) <= 0 && WholePence(g_.bank) <= 0) {
+        accounting.NewGame();
+        return;
+    }
+    if (game_.host().MessageBox("Are you sure?", "Begin New Game", MsgButtons::YesNo,
+                                MsgIcon::Question) == MsgResult::Yes)
+        accounting.NewGame();
+}
+
+void MainForm::SaveFiles() {
+    const std::string folder = game_.host().ProgramFolder();
+    std::string error;
+    if (!data_files::WriteGame(folder, g_, error) || !data_files::WriteScores(folder, g_, error))
+        game_.host().MessageBox("The game could not be saved.\n\n" + error, "Bramblejack",
+                                MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+void MainForm::ExitGame() {
+    g_.exiting = 1;
+    SaveFiles();
+    double tenth = 0;
+    if (!ParseNumber(g_.hiScore[9], tenth)) tenth = 0;
+    const double bank = WholePence(g_.bank);
+    if (tenth < bank && bank >= 1.00) {
+        static const ImageId start_dark = Img("startpicdark");
+        static const ImageId cancel_dark = Img("cancelpicdark");
+        static const ImageId hold_dark = Img("holdpicdark");
+        g_.newScore = static_cast<Money>(bank);
+        g_.credits = 0;
+        g_.bank = 0;
+        meters.ShowMeters();
+        start->SetEnabled(false);
+        start->Show(start_dark);
+        cancelbutton->SetEnabled(false);
+        cancelbutton->Show(cancel_dark);
+        for (int r = 1; r <= 3; ++r) {
+            hold[r]->SetEnabled(false);
+            hold[r]->Show(hold_dark);
+        }
+        // The name entry that takes the score is not part of the program yet:
+        // the run ends here with both files written.
+    }
+    game_.host().Quit();
+}
+
+void MainForm::Pause() {
+    // Waits until the next whole second of the clock. The wait is worked out as a
+    // length, so it also ends across midnight and never lasts much over a second.
+    const double now = game_.host().SecondsSinceMidnight();
+    const double target = std::floor(now) + pauseSeconds;
+    int ms = static_cast<int>(std::ceil((target - now) * 1000.0));
+    if (ms < 0) ms = 0;
+    if (ms > pauseSeconds * 1000) ms = pauseSeconds * 1000;
+    game_.host().Block(ms);
+    runtime().scheduler().Skip(ms);
+}
+
+}  // namespace bj

@@ -1,0 +1,140 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "main_game/accounting.h"
+#include "main_game/holds.h"
+#include "main_game/lamps.h"
+#include "main_game/meters.h"
+#include "main_game/nudges.h"
+#include "main_game/pay_table.h"
+#include "main_game/payout.h"
+#include "main_game/reels.h"
+#include "main_game/settings.h"
+#include "main_game/spin.h"
+#include "main_game/spin_in.h"
+#include "feature_board/entry_sequence.h"
+#include "runtime/form.h"
+#include "state/general.h"
+
+namespace bj {
+
+class Game;
+
+// The machine window: the cabinet, its reels, buttons, lamps, display line and
+// menus. It lives for the whole run. Fields that several concerns share sit here;
+// each concern keeps its own.
+class MainForm : public Form {
+public:
+    explicit MainForm(Game& game);
+
+    Game& game() { return game_; }
+    General& g() { return g_; }
+    void PlaySound(const std::string& file);
+
+    // Start-up, exit and the "&New" item.
+    void ExitGame();
+    void newgame_Click();
+    // Waits until the clock's next whole second, handling nothing meanwhile.
+    void Pause();
+
+    // Shared fields.
+    std::string heldReel1, heldReel2, heldReel3;
+    std::string holdsOffered;
+    std::string spinInReady;
+    std::string spinInAll;
+    std::string badHold;
+    std::int16_t pairStreak = 0;
+    std::int16_t nudgeMode = 0;
+    std::string nudgeDisplayOff;
+    std::int16_t nudgeLampStep = 0;
+    std::int16_t messageStep = 0;
+    Money streakTotal = 0;
+    std::int16_t spinFrame = 0;
+    std::int16_t introStep = 0;
+    std::int16_t savedReelPos1 = 0, savedReelPos2 = 0, savedReelPos3 = 0;
+    std::int16_t yesNoSide = 0;
+    std::string beltText;
+    std::int16_t superHoldStep = 0;
+    std::int16_t scrollPos = 0;
+    std::int16_t turboChoice = 0;
+    std::int16_t pauseSeconds = 0;
+
+    std::string& heldReel(int which) {
+        return which == 1 ? heldReel1 : which == 2 ? heldReel2 : heldReel3;
+    }
+
+    // Controls (created at load; the window is never unloaded).
+    Control* reel[4] = {};  // reel[1]..reel[3]
+    Control* cancelbutton = nullptr;
+    Control* hold[4] = {};  // hold[1]..hold[3]
+    Control* stopper = nullptr;
+    Control* start = nullptr;
+    Control* transfer = nullptr;
+    Control* Picture1 = nullptr;
+    Control* nudgenow = nullptr;
+    Control* displayline = nullptr;
+
+    // Timers, in the order of the window's timer table.
+    Timer* butflash = nullptr;
+    Timer* reelspin[4] = {};  // reelspin[1]..reelspin[3]
+    Timer* addnudges = nullptr;
+    Timer* nudgetimer = nullptr;
+    Timer* pseudo_nudges = nullptr;
+    Timer* skill_nudges = nullptr;
+    Timer* dontholdany = nullptr;
+    Timer* letemspin = nullptr;
+    Timer* ilikeit = nullptr;
+    Timer* start_spin_in = nullptr;
+    Timer* banktocredits = nullptr;
+    Timer* wintobank = nullptr;
+    Timer* feature_start = nullptr;
+    Timer* spinreel[4] = {};
+    Timer* start_barspinner = nullptr;
+    Timer* start_cashshot = nullptr;
+    Timer* start_moneybelt = nullptr;
+    Timer* start_pickawin = nullptr;
+    Timer* start_reelskill = nullptr;
+    Timer* start_superhold = nullptr;
+    Timer* start_turbowin = nullptr;
+    Timer* start_winspins = nullptr;
+    Timer* start_winstreak = nullptr;
+    Timer* start_repeatchance = nullptr;
+    Timer* yes_no = nullptr;
+    Timer* cashshot = nullptr;
+    Timer* moneybelttimer = nullptr;
+    Timer* reelskill = nullptr;
+    Timer* reelskill2 = nullptr;
+    Timer* reelskill3 = nullptr;
+    Timer* superhold = nullptr;
+    Timer* turbowin = nullptr;
+
+    // One object per concern.
+    Meters meters;
+    Accounting accounting;
+    Reels reels;
+    Spin spin;
+    SpinIn spinIn;
+    PayTable payTable;
+    Holds holds;
+    Nudges nudges;
+    Payout payout;
+    Lamps lamps;
+    Settings settings;
+    EntrySequence entry;
+
+protected:
+    void CreateControls() override;
+    void OnLoad() override;
+    void OnActivate() override;
+    bool OnQueryUnload() override;
+
+private:
+    void BuildMenus();
+    void SaveFiles();
+
+    Game& game_;
+    General& g_;
+};
+
+}  // namespace bj

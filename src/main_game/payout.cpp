@@ -1,0 +1,119 @@
+#include "main_game/payout.h"
+
+#include "app/engine/game.h"
+#include "main_game/main_form.h"
+
+namespace bj {
+
+void Payout::InsertCoin() {
+    General& g = m_.g();
+    if (g.bank >= 0.90f) {
+        m_.transfer->SetEnabled(false);
+        m_.banktocredits->SetEnabled(true);
+        m_.start->SetEnabled(true);
+    } else if (g.credits == 0) {
+        m_.game().host().MessageBox("You have no credits to insert!  Start a new game!",
+                                    "Bramblejack", MsgButtons::Ok, MsgIcon::Exclamation);
+    } else if (g.credits > 0) {
+        m_.game().host().MessageBox("You have no credits to insert!  Continue your game!",
+                                    "Bramblejack", MsgButtons::Ok, MsgIcon::Exclamation);
+    }
+}
+
+void Payout::banktocredits_Timer() {
+    General& g = m_.g();
+    transferStep_ = static_cast<std::int16_t>(transferStep_ + 1);
+    if (transferStep_ >= 1 && transferStep_ <= 4) {
+        m_.PlaySound("win2bank.wav");
+        g.bank = Sub(g.bank, 0.25);
+        g.credits = Add(g.credits, 0.25);
+        m_.meters.ShowMeters();
+    } else if (transferStep_ == 5) {
+        m_.banktocredits->SetEnabled(false);
+        transferStep_ = 0;
+        m_.transfer->SetEnabled(true);
+    }
+}
+
+void Payout::PayStep() {
+    General& g = m_.g();
+    m_.PlaySound("win2bank.wav");
+    g.winAmount = Sub(g.winAmount, 0.20);
+    g.bank = Add(g.bank, 0.20);
+    g.hopperFloat = Sub(g.hopperFloat, 0.20);
+    g.moneyOut = Add(g.moneyOut, 0.20);
+    if (g.winFund > 0)
+        g.winFund = Sub(g.winFund, 0.20);
+    else if (g.reserveFund > 0)
+        g.reserveFund = Sub(g.reserveFund, 0.20);
+    else
+        g.winFund = Sub(g.winFund, 0.20);
+    m_.meters.ShowMetersWithWin();
+    if (g.moneyIn > 0)
+        g.payoutPercent = static_cast<float>(static_cast<double>(g.moneyOut) /
+                                             static_cast<double>(g.moneyIn) * 100.0);
+}
+
+void Payout::wintobank_Timer() {
+    General& g = m_.g();
+    const std::string win_text = "          " + Fixed(g.winAmount);
+    m_.displayline->SetText(win_text);
+    if (static_cast<double>(g.winAmount) > 0.15) {
+        switch (payStep_) {
+            case 1:
+                g.lastWin = g.winAmount;
+                m_.PlaySound("win.wav");
+                break;
+            case 2:
+            case 4:
+            case 6:
+            case 8:
+                m_.displayline->SetText(win_text);
+                break;
+            case 3:
+            case 5:
+            case 7:
+            case 9:
+                m_.displayline->SetText("");
+                break;
+            case 10:
+                PayStep();
+                break;
+            default:
+                break;
+        }
+        if (payStep_ < 10) payStep_ = static_cast<std::int16_t>(payStep_ + 1);
+        m_.accounting.UpdatePercentage();
+        return;
+    }
+    payEndStep_ = static_cast<std::int16_t>(payEndStep_ + 1);
+    switch (payEndStep_) {
+        case 1:
+            m_.PlaySound("winner.wav");
+            break;
+        case 2:
+        case 4:
+        case 6:
+        case 8:
+            m_.displayline->SetText("");
+            break;
+        case 3:
+        case 5:
+        case 7:
+        case 9:
+            m_.meters.ShowMeters();
+            break;
+        case 10:
+            payStep_ = 1;
+            payEndStep_ = 0;
+            m_.wintobank->SetEnabled(false);
+            m_.meters.ShowMeters();
+            if (static_cast<double>(g.credits) > 0.10) m_.start->SetEnabled(true);
+            m_.reels.DrawAll();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace bj

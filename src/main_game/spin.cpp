@@ -1,0 +1,199 @@
+#include "main_game/spin.h"
+
+#include "app/engine/game.h"
+#include "main_game/main_form.h"
+
+namespace bj {
+namespace {
+
+// Blur frames, by frame 1..8, for the reels a spin timer draws (from its own
+// reel to reel 3).
+constexpr int kFrames1[9][3] = {{0, 0, 0}, {1, 2, 3}, {4, 1, 2}, {3, 4, 1}, {2, 3, 4},
+                                {1, 2, 3}, {4, 1, 2}, {3, 4, 1}, {3, 4, 1}};
+constexpr int kFrames2[9][2] = {{0, 0}, {1, 2}, {3, 4}, {2, 3}, {4, 1},
+                                {1, 2}, {3, 4}, {2, 3}, {3, 4}};
+constexpr int kFrames3[9] = {0, 1, 2, 3, 4, 1, 2, 3, 1};
+
+ImageId Effect(int n) {
+    static const ImageId ids[5] = {kNoImage, Img("effect1"), Img("effect2"), Img("effect3"),
+                                   Img("effect4")};
+    return ids[n];
+}
+
+}  // namespace
+
+bool Spin::ReelsOrMetersBusy() const {
+    for (const Timer* t :
+         {m_.reelspin[1], m_.reelspin[2], m_.reelspin[3], m_.start_spin_in, m_.feature_start,
+          m_.wintobank, m_.addnudges, m_.nudgetimer, m_.pseudo_nudges, m_.skill_nudges,
+          m_.spinreel[1], m_.spinreel[2], m_.spinreel[3], m_.start_barspinner,
+          m_.start_cashshot, m_.start_moneybelt, m_.start_pickawin, m_.start_reelskill,
+          m_.start_superhold, m_.start_turbowin, m_.start_winspins, m_.start_winstreak,
+          m_.start_repeatchance, m_.yes_no, m_.cashshot, m_.moneybelttimer, m_.reelskill,
+          m_.reelskill2, m_.reelskill3, m_.turbowin})
+        if (t->enabled()) return true;
+    return false;
+}
+
+void Spin::start_Click() { StartGame(); }
+
+void Spin::StartGame() {
+    General& g = m_.g();
+    // A press while another sequence still owns the reels or the meters would
+    // stake, clear the win and run a second spin: it changes nothing.
+    if (ReelsOrMetersBusy()) return;
+    const bool spin_in = m_.spinInReady == "true" && g.credits > 0;
+    const bool paid = !spin_in && static_cast<double>(g.credits) > 0.10;
+    // With no credits yet while a transfer is on its way, keep the button for
+    // when the first 25p arrives.
+    if (!spin_in && !paid && m_.banktocredits->enabled()) return;
+
+    static const ImageId start_light = Img("startpiclight");
+    m_.start->SetEnabled(false);
+    m_.start->Show(start_light);
+    m_.superhold->SetEnabled(false);
+
+    const int held = (m_.heldReel1 == "yes") + (m_.heldReel2 == "yes") + (m_.heldReel3 == "yes");
+    if (held != 2) m_.pairStreak = 0;
+
+    if (spin_in) {
+        m_.holdsOffered = "no";
+        m_.dontholdany->SetEnabled(false);
+        m_.letemspin->SetEnabled(false);
+        m_.dontholdany->SetInterval(10);
+        m_.letemspin->SetInterval(10);
+        m_.messageStep = 0;
+        m_.PlaySound("like-it.wav");
+        m_.ilikeit->SetEnabled(true);
+        m_.nudgeMode = 1;
+        m_.start_spin_in->SetEnabled(true);
+        return;
+    }
+    if (paid) {
+        m_.badHold = "false";
+        m_.spinInAll = "false";
+        m_.PlaySound("start.wav");
+        m_.spinInReady = "false";
+        m_.accounting.StakeSplit();
+        m_.accounting.ResetRound();
+        m_.holds.DimCancelAndHolds();
+        StartReelSpin();
+    }
+}
+
+void Spin::StartReelSpin() { m_.reelspin[1]->SetEnabled(true); }
+
+void Spin::reelspin1_Timer() { SpinTick(1); }
+void Spin::reelspin2_Timer() { SpinTick(2); }
+void Spin::reelspin3_Timer() { SpinTick(3); }
+
+void Spin::SpinTick(int reel) {
+    Timer* timer = m_.reelspin[reel];
+    if (reel == 1 && m_.heldReel1 == "yes") {
+        timer->SetEnabled(false);
+        m_.spinFrame = 1;
+        StopReel1();
+        return;
+    }
+    const int frame = m_.spinFrame >= 1 && m_.spinFrame <= 8 ? m_.spinFrame : 1;
+    for (int r = reel; r <= 3; ++r) {
+        if (m_.heldReel(r) == "yes") continue;
+        int effect = reel == 1   ? kFrames1[frame][r - 1]
+                     : reel == 2 ? kFrames2[frame][r - 2]
+                                 : kFrames3[frame];
+        m_.reel[r]->Show(Effect(effect));
+    }
+    if (reel == 2 && m_.heldReel2 == "yes") {
+        StopReel2();
+        timer->SetEnabled(false);
+        return;
+    }
+    if (frame != 4 && frame != 8) {
+        m_.spinFrame = static_cast<std::int16_t>(frame + 1);
+        return;
+    }
+    if (frame == 4) {
+        bool fast = m_.g().reelSpeed == 1;
+        if (m_.g().reelSpeed == 3) {
+            // Each reel's timer draws its own speed, once, at its frame 4.
+            fast = m_.game().host().Random(3) == 3;
+        }
+        if (!fast) {
+            m_.spinFrame = 5;
+            return;
+        }
+    }
+    // Frame 8 (or a fast frame 4): the reel stops.
+    timer->SetEnabled(false);
+    m_.PlaySound("reelstop.wav");
+    m_.spinFrame = 1;
+    if (m_.spinInReady == "false") {
+        if (reel == 1) StopReel1();
+        if (reel == 2) StopReel2();
+        if (reel == 3) StopReel3();
+        return;
+    }
+    if (reel == 3 || m_.spinInAll == "false") m_.spinInReady = "false";
+    m_.spinIn.SetReelToSymbol(reel);
+}
+
+int Spin::DrawStop() const { return m_.game().host().Random(16); }
+
+void Spin::StopReel1() {
+    General& g = m_.g();
+    if (m_.heldReel1 == "no") {
+        int stop = DrawStop();
+        while (m_.heldReel2 == "yes" && m_.heldReel3 == "yes" && g.reelSymbol2 == g.reelSymbol3 &&
+               strip::SymbolAt(stop) == g.reelSymbol2)
+            stop = DrawStop();
+        m_.reels.SetStop(1, stop);
+    }
+    m_.reelspin[2]->SetEnabled(true);
+}
+
+void Spin::StopReel2() {
+    if (m_.heldReel2 == "no") m_.reels.SetStop(2, DrawStop());
+    if (m_.heldReel3 == "no")
+        m_.reelspin[3]->SetEnabled(true);
+    else
+        StopReel3();
+}
+
+void Spin::StopReel3() {
+    General& g = m_.g();
+    if (m_.heldReel3 == "no") {
+        const bool none_held = m_.heldReel1 != "yes" && m_.heldReel2 != "yes";
+        int stop = DrawStop();
+        while (true) {
+            const std::string& s = strip::SymbolAt(stop);
+            const bool pair_completed =
+                g.reelSymbol1 == g.reelSymbol2 && m_.pairStreak != 3 && s == g.reelSymbol1;
+            const bool three_unheld =
+                none_held && g.reelSymbol1 == g.reelSymbol2 && s == g.reelSymbol1;
+            if (!pair_completed && !three_unheld) break;
+            stop = DrawStop();
+        }
+        m_.reels.SetStop(3, stop);
+    }
+    EndOfSpin();
+}
+
+void Spin::EndOfSpin() {
+    General& g = m_.g();
+    m_.reels.DrawAll();
+    m_.payTable.CheckWin();
+    m_.accounting.CountStake();
+    m_.holds.ResetHolds();
+    if (g.credits > 0) {
+        m_.holds.OfferHolds();
+        m_.nudges.AwardNudges();
+    }
+    if (g.credits > 0) {
+        m_.start->SetEnabled(true);
+    } else {
+        static const ImageId start_dark = Img("startpicdark");
+        m_.start->Show(start_dark);
+    }
+}
+
+}  // namespace bj

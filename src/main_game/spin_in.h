@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace bj {
+
+class MainForm;
+
+// The free spin-in that completes a lined-up pair.
+class SpinIn {
+public:
+    explicit SpinIn(MainForm& m) : m_(m) {}
+
+    void start_spin_in_Timer();
+    void SpinInPair();
+    // The landing of a spun-in reel (1..3) on its symbol's first stop.
+    void SetReelToSymbol(int reel);
+
+    // Two names pair when their last three characters are equal.
+    static bool Pair(const std::string& a, const std::string& b);
+
+private:
+    MainForm& m_;
+};
+
+}  // namespace bj

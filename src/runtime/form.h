@@ -1,0 +1,124 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/control.h"
+#include "runtime/scheduler.h"
+
+namespace bj {
+
+class Runtime;
+
+struct MenuItem {
+    std::string name;
+    std::string caption;
+    std::string shortcut;  // "F2", "Ctrl+S" or empty
+    bool separator = false;
+    bool checked = false;
+    std::function<void()> onClick;
+};
+
+struct Menu {
+    std::string name;
+    std::string caption;
+    std::vector<MenuItem> items;
+};
+
+// A window: controls with their design values, timers, menus and the form's own
+// fields (members of the derived class). Loading creates the controls and timers
+// anew from their design values; the fields live on from one visit to the next.
+class Form {
+public:
+    Form(Runtime& runtime, std::string name, int client_width, int client_height);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Runtime& runtime() const { return runtime_; }
+    const std::string& name() const { return name_; }
+    int clientWidth() const { return client_width_; }
+    int clientHeight() const { return client_height_; }
+
+    bool loaded() const { return loaded_; }
+    bool shown() const { return shown_; }
+
+    // Loads the form (no effect when loaded): builds controls and timers from
+    // their design values, then runs the form's load handler.
+    void Load();
+    // Loads if needed and shows the window (not modal); an open window is only
+    // brought forward.
+    void Show();
+    // Runs the unload handler, stops every timer and destroys the controls.
+    void Unload();
+    // The window became the program's active window.
+    void Activate();
+    // The player asked to close the window; the form decides.
+    void RequestClose();
+
+    const std::string& caption() const { return caption_; }
+    void SetCaption(std::string caption);
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    // Background: a stored image, or a picture of the window's own.
+    ImageId background() const { return background_; }
+    void SetBackground(ImageId id);
+    const std::string& ownPicture() const { return own_picture_; }
+    // Whether the player may close the window with its close box.
+    bool closable() const { return closable_; }
+    bool centred() const { return centred_; }
+    bool keepOnTop() const { return keep_on_top_; }
+    void SetKeepOnTop(bool on);
+
+    Control& C(const std::string& name) const;
+    bool HasControl(const std::string& name) const;
+    Timer& T(const std::string& name) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
+
+    std::vector<Menu>& menus() { return menus_; }
+    MenuItem& Item(const std::string& name);
+    void SetChecked(const std::string& item, bool checked);
+    // Runs a menu item's handler (shortcut or click).
+    void ChooseMenuItem(const std::string& item);
+
+    // Called by controls when they change.
+    void ControlChanged(Control& control);
+
+protected:
+    // Builds the controls and timers with their design values.
+    virtual void CreateControls() = 0;
+    virtual void OnLoad() {}
+    virtual void OnUnload() {}
+    virtual void OnActivate() {}
+    // Return true to let the window close (it is then unloaded).
+    virtual bool OnQueryUnload() { return true; }
+
+    Control& AddControl(const std::string& name, ControlKind kind, Rect rect);
+    Timer& AddTimer(const std::string& name, int interval, bool enabled,
+                    std::function<void()> handler);
+
+    std::string own_picture_;
+    bool closable_ = true;
+    bool centred_ = true;
+    std::vector<Menu> menus_;
+
+private:
+    Runtime& runtime_;
+    std::string name_;
+    int client_width_;
+    int client_height_;
+    bool loaded_ = false;
+    bool shown_ = false;
+    bool enabled_ = true;
+    bool keep_on_top_ = false;
+    std::string caption_;
+    ImageId background_ = kNoImage;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::unordered_map<std::string, Control*> control_index_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+};
+
+}  // namespace bj
