@@ -17,9 +17,13 @@ FeatureForm::FeatureForm(Game& game)
     closable_ = false;
 }
 
-MainForm& FeatureForm::main() { return game_.main(); }
+MainForm& FeatureForm::main() {
+    return game_.main();
+}
 
-void FeatureForm::PlaySound(const std::string& file) { game_.PlaySound(file); }
+void FeatureForm::PlaySound(const std::string& file) {
+    game_.PlaySound(file);
+}
 
 void FeatureForm::CreateControls() {
     // The three trails: lamp 13 on top, then the pairs down to 1 and 2.
@@ -36,8 +40,8 @@ void FeatureForm::CreateControls() {
                 const int row = (k - 1) / 2;  // 0 for lamps 1 and 2 (bottom)
                 r = {left + (k % 2 == 0 ? 48 : 0), 200 - 32 * row, 49, 33};
             }
-            trail_lamps[t][k] = &AddControl(trail_names[t] + std::to_string(k),
-                                            ControlKind::Picture, r);
+            trail_lamps[t][k] =
+                &AddControl(trail_names[t] + std::to_string(k), ControlKind::Picture, r);
         }
     }
     redbutton = &AddControl("redbutton", ControlKind::PictureButton, {261, 144, 33, 96});
@@ -51,14 +55,14 @@ void FeatureForm::CreateControls() {
     greenbutton->Show(Img("greendark"));
 
     const int track_rects[14][4] = {{0, 0, 0, 0},       {160, 232, 97, 49}, {256, 248, 41, 33},
-                              {296, 232, 97, 49}, {392, 248, 41, 33}, {432, 232, 97, 49},
-                              {528, 248, 33, 33}, {560, 248, 25, 33}, {584, 240, 41, 41},
-                              {584, 184, 41, 57}, {584, 136, 41, 49}, {584, 88, 41, 49},
-                              {584, 40, 41, 49},  {584, 8, 81, 33}};
+                                    {296, 232, 97, 49}, {392, 248, 41, 33}, {432, 232, 97, 49},
+                                    {528, 248, 33, 33}, {560, 248, 25, 33}, {584, 240, 41, 41},
+                                    {584, 184, 41, 57}, {584, 136, 41, 49}, {584, 88, 41, 49},
+                                    {584, 40, 41, 49},  {584, 8, 81, 33}};
     for (int k = 1; k <= 13; ++k) {
-        track[k] = &AddControl("t" + std::to_string(k), ControlKind::TextBox,
-                                     {track_rects[k][0], track_rects[k][1], track_rects[k][2],
-                                      track_rects[k][3]});
+        track[k] = &AddControl(
+            "t" + std::to_string(k), ControlKind::TextBox,
+            {track_rects[k][0], track_rects[k][1], track_rects[k][2], track_rects[k][3]});
         track[k]->SetText(" ");
     }
     for (int k = 1; k <= 12; ++k) {
@@ -102,13 +106,14 @@ void FeatureForm::CreateControls() {
     }
     const int bonus_top[8] = {8, 39, 70, 100, 130, 160, 191, 222};
     for (int i = 0; i < 8; ++i)
-        bonus[i] = &AddControl("b" + std::to_string(i), ControlKind::Picture,
-                               {24, bonus_top[i], 105, 31});
+        bonus[i] =
+            &AddControl("b" + std::to_string(i), ControlKind::Picture, {24, bonus_top[i], 105, 31});
     AddControl("Picture1", ControlKind::Picture, {16, 536, 769, 33})
         .SetOwnPicture(own_picture::kBoardStrip);
 
     auto timer = [this](const char* name, int interval, std::function<void()> handler = {}) {
-        return &AddTimer(name, interval, false, handler ? std::move(handler) : [] {});
+        return &AddTimer(
+            name, interval, false, handler ? std::move(handler) : [] {});
     };
     hitimer = timer("hitimer", 50, [this] { flasher.hitimer_Timer(); });
     hitimer->SetEnabled(true);
@@ -132,8 +137,8 @@ void FeatureForm::CreateControls() {
     for (const char* intro :
          {"start_addshots", "start_barspinner", "start_cashshot", "start_cashshots",
           "start_colourmatch", "start_fastcash", "start_hilocash", "start_moneybelt",
-          "start_pickawin", "start_reelskill", "start_skillcash", "start_step",
-          "start_superhold", "start_turbowin", "start_winspins", "start_winstreak"})
+          "start_pickawin", "start_reelskill", "start_skillcash", "start_step", "start_superhold",
+          "start_turbowin", "start_winspins", "start_winstreak"})
         timer(intro, 150);
 }
 

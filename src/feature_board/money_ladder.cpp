@@ -10,12 +10,14 @@ namespace {
 
 const char* const kLamps[12] = {"",   "m1", "m160", "m2",  "m240", "m3",
                                 "m4", "m5", "m7",   "m10", "m15",  "m25"};
-const float kValues[12] = {0, 1.00f, 1.60f, 2.00f, 2.40f, 3.00f, 4.00f, 5.00f, 7.00f, 10.00f, 15.00f,
-                           25.00f};
+const float kValues[12] = {0,     1.00f, 1.60f, 2.00f,  2.40f,  3.00f,
+                           4.00f, 5.00f, 7.00f, 10.00f, 15.00f, 25.00f};
 
 }  // namespace
 
-Money MoneyLadder::Value(int rung) { return rung >= 1 && rung <= kRungs ? kValues[rung] : 0; }
+Money MoneyLadder::Value(int rung) {
+    return rung >= 1 && rung <= kRungs ? kValues[rung] : 0;
+}
 
 const char* MoneyLadder::LampName(int rung) {
     return rung >= 1 && rung <= kRungs ? kLamps[rung] : "";

@@ -35,12 +35,14 @@ void TrailLamps::SetTrail(char trail, bool lit) {
 void TrailLamps::SetBonusLamps(bool lit) {
     static const std::array<ImageId, 8> lit_images = [] {
         std::array<ImageId, 8> a{};
-        for (int i = 0; i < 8; ++i) a[static_cast<std::size_t>(i)] = Img("b" + std::to_string(i) + "l");
+        for (int i = 0; i < 8; ++i)
+            a[static_cast<std::size_t>(i)] = Img("b" + std::to_string(i) + "l");
         return a;
     }();
     static const std::array<ImageId, 8> unlit_images = [] {
         std::array<ImageId, 8> a{};
-        for (int i = 0; i < 8; ++i) a[static_cast<std::size_t>(i)] = Img("b" + std::to_string(i) + "d");
+        for (int i = 0; i < 8; ++i)
+            a[static_cast<std::size_t>(i)] = Img("b" + std::to_string(i) + "d");
         return a;
     }();
     for (int i = 0; i < 8; ++i)

@@ -20,8 +20,8 @@ void Accounting::StakeSplit() {
 void Accounting::CountStake() {
     General& g = m_.g();
     g.moneyIn = Add(g.moneyIn, 0.25);
-    g.payoutPercent =
-        static_cast<float>(static_cast<double>(g.moneyOut) / static_cast<double>(g.moneyIn) * 100.0);
+    g.payoutPercent = static_cast<float>(static_cast<double>(g.moneyOut) /
+                                         static_cast<double>(g.moneyIn) * 100.0);
 }
 
 void Accounting::UpdatePercentage() {

@@ -6,14 +6,14 @@ class MainForm;
 
 // Hold offers and the hold lamps.
 class Holds {
-public:
+  public:
     explicit Holds(MainForm& m) : m_(m) {}
 
     void OfferHolds();
     void ResetHolds();
     void DimCancelAndHolds();
 
-private:
+  private:
     MainForm& m_;
 };
 

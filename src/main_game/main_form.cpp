@@ -27,7 +27,9 @@ MainForm::MainForm(Game& game)
     BuildMenus();
 }
 
-void MainForm::PlaySound(const std::string& file) { game_.PlaySound(file); }
+void MainForm::PlaySound(const std::string& file) {
+    game_.PlaySound(file);
+}
 
 void MainForm::CreateControls() {
     const int reel_left[4] = {0, 130, 314, 499};
@@ -54,7 +56,8 @@ void MainForm::CreateControls() {
     transfer->onClick = [this] { payout.transfer_Click(); };
 
     auto timer = [this](const char* name, int interval, std::function<void()> handler = {}) {
-        return &AddTimer(name, interval, false, handler ? std::move(handler) : [] {});
+        return &AddTimer(
+            name, interval, false, handler ? std::move(handler) : [] {});
     };
     butflash = timer("butflash", 150, [this] { lamps.butflash_Timer(); });
     butflash->SetEnabled(true);
@@ -108,14 +111,13 @@ void MainForm::BuildMenus() {
         i.separator = true;
         return i;
     };
-    menus_.push_back({"menu1",
-                      "&Game",
-                      {item("newgame", "&New", "F2", [this] { newgame_Click(); }), separator(),
-                       item("gstat", "Statistics", "Ctrl+S"),
-                       item("Hscores", "View Highscores", "Ctrl+H"),
-                       item("inscoinmenu", "Insert Coin", "",
-                            [this] { payout.inscoinmenu_Click(); }),
-                       separator(), item("exitgame", "E&xit", "F12", [this] { ExitGame(); })}});
+    menus_.push_back(
+        {"menu1",
+         "&Game",
+         {item("newgame", "&New", "F2", [this] { newgame_Click(); }), separator(),
+          item("gstat", "Statistics", "Ctrl+S"), item("Hscores", "View Highscores", "Ctrl+H"),
+          item("inscoinmenu", "Insert Coin", "", [this] { payout.inscoinmenu_Click(); }),
+          separator(), item("exitgame", "E&xit", "F12", [this] { ExitGame(); })}});
     menus_.push_back(
         {"soundoption",
          "&Options",
@@ -161,7 +163,9 @@ void MainForm::OnLoad() {
     reels.ShowReels();
 }
 
-void MainForm::OnActivate() { reels.DrawAll(); }
+void MainForm::OnActivate() {
+    reels.DrawAll();
+}
 
 bool MainForm::OnQueryUnload() {
     ExitGame();

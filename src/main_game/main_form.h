@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "feature_board/entry_sequence.h"
 #include "main_game/accounting.h"
 #include "main_game/holds.h"
 #include "main_game/lamps.h"
@@ -13,7 +14,6 @@
 #include "main_game/settings.h"
 #include "main_game/spin.h"
 #include "main_game/spin_in.h"
-#include "feature_board/entry_sequence.h"
 #include "runtime/form.h"
 #include "state/general.h"
 
@@ -25,7 +25,7 @@ class Game;
 // menus. It lives for the whole run. Fields that several concerns share sit here;
 // each concern keeps its own.
 class MainForm : public Form {
-public:
+  public:
     explicit MainForm(Game& game);
 
     Game& game() { return game_; }
@@ -123,13 +123,13 @@ public:
     Settings settings;
     EntrySequence entry;
 
-protected:
+  protected:
     void CreateControls() override;
     void OnLoad() override;
     void OnActivate() override;
     bool OnQueryUnload() override;
 
-private:
+  private:
     void BuildMenus();
     void SaveFiles();
 

@@ -7,7 +7,9 @@
 namespace bj {
 namespace {
 
-std::string Spaces(long n) { return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') : ""; }
+std::string Spaces(long n) {
+    return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') : "";
+}
 
 }  // namespace
 

@@ -6,13 +6,13 @@ class MainForm;
 
 // Nudges and the nudge lamps.
 class Nudges {
-public:
+  public:
     explicit Nudges(MainForm& m) : m_(m) {}
 
     void AwardNudges();
     void ClearNudgeLamps();
 
-private:
+  private:
     MainForm& m_;
 };
 

@@ -6,7 +6,9 @@
 namespace bj {
 namespace {
 
-bool IsBar(const std::string& s) { return s == "gbar" || s == "ybar" || s == "rbar"; }
+bool IsBar(const std::string& s) {
+    return s == "gbar" || s == "ybar" || s == "rbar";
+}
 
 }  // namespace
 

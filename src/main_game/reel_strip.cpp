@@ -7,8 +7,8 @@ namespace {
 
 const std::array<std::string, kStops>& Symbols() {
     static const std::array<std::string, kStops> s = {
-        "cherry", "pear",  "gbar", "strawberry", "melon",  "rbar", "bell",  "melon",
-        "ybar",   "strawberry", "cherry", "gbar", "melon", "pear", "grape", "impulse"};
+        "cherry", "pear",       "gbar",   "strawberry", "melon", "rbar", "bell",  "melon",
+        "ybar",   "strawberry", "cherry", "gbar",       "melon", "pear", "grape", "impulse"};
     return s;
 }
 
@@ -71,6 +71,8 @@ int FirstStopOf(const std::string& symbol) {
     return 0;
 }
 
-bool IsBadgeStop(int stop) { return stop == 3 || stop == 8 || stop == 15; }
+bool IsBadgeStop(int stop) {
+    return stop == 3 || stop == 8 || stop == 15;
+}
 
 }  // namespace bj::strip

@@ -16,12 +16,18 @@ const char* const kColourItems[] = {"reddisp",  "purpledisp", "pinkdisp",
 
 Colour Settings::DisplayColour(int colour) {
     switch (colour) {
-        case 1: return Rgb(255, 0, 0);
-        case 2: return Rgb(255, 128, 255);
-        case 3: return Rgb(255, 128, 128);
-        case 4: return Rgb(0, 255, 255);
-        case 5: return Rgb(255, 255, 0);
-        default: return Rgb(128, 255, 128);
+        case 1:
+            return Rgb(255, 0, 0);
+        case 2:
+            return Rgb(255, 128, 255);
+        case 3:
+            return Rgb(255, 128, 128);
+        case 4:
+            return Rgb(0, 255, 255);
+        case 5:
+            return Rgb(255, 255, 0);
+        default:
+            return Rgb(128, 255, 128);
     }
 }
 
@@ -65,7 +71,11 @@ void Settings::SetDisplayColour(int colour) {
     m_.displayline->SetLitColour(DisplayColour(colour));
 }
 
-void Settings::helpcontents_Click() { m_.game().host().OpenUrl(HelpAddress()); }
-void Settings::ronline_Click() { m_.game().host().OpenUrl(HomeAddress()); }
+void Settings::helpcontents_Click() {
+    m_.game().host().OpenUrl(HelpAddress());
+}
+void Settings::ronline_Click() {
+    m_.game().host().OpenUrl(HomeAddress());
+}
 
 }  // namespace bj

@@ -24,18 +24,21 @@ ImageId Effect(int n) {
 
 bool Spin::ReelsOrMetersBusy() const {
     for (const Timer* t :
-         {m_.reelspin[1], m_.reelspin[2], m_.reelspin[3], m_.start_spin_in, m_.feature_start,
-          m_.wintobank, m_.addnudges, m_.nudgetimer, m_.pseudo_nudges, m_.skill_nudges,
-          m_.spinreel[1], m_.spinreel[2], m_.spinreel[3], m_.start_barspinner,
-          m_.start_cashshot, m_.start_moneybelt, m_.start_pickawin, m_.start_reelskill,
-          m_.start_superhold, m_.start_turbowin, m_.start_winspins, m_.start_winstreak,
-          m_.start_repeatchance, m_.yes_no, m_.cashshot, m_.moneybelttimer, m_.reelskill,
-          m_.reelskill2, m_.reelskill3, m_.turbowin})
+         {m_.reelspin[1],    m_.reelspin[2],      m_.reelspin[3],        m_.start_spin_in,
+          m_.feature_start,  m_.wintobank,        m_.addnudges,          m_.nudgetimer,
+          m_.pseudo_nudges,  m_.skill_nudges,     m_.spinreel[1],        m_.spinreel[2],
+          m_.spinreel[3],    m_.start_barspinner, m_.start_cashshot,     m_.start_moneybelt,
+          m_.start_pickawin, m_.start_reelskill,  m_.start_superhold,    m_.start_turbowin,
+          m_.start_winspins, m_.start_winstreak,  m_.start_repeatchance, m_.yes_no,
+          m_.cashshot,       m_.moneybelttimer,   m_.reelskill,          m_.reelskill2,
+          m_.reelskill3,     m_.turbowin})
         if (t->enabled()) return true;
     return false;
 }
 
-void Spin::start_Click() { StartGame(); }
+void Spin::start_Click() {
+    StartGame();
+}
 
 void Spin::StartGame() {
     General& g = m_.g();
@@ -81,11 +84,19 @@ void Spin::StartGame() {
     }
 }
 
-void Spin::StartReelSpin() { m_.reelspin[1]->SetEnabled(true); }
+void Spin::StartReelSpin() {
+    m_.reelspin[1]->SetEnabled(true);
+}
 
-void Spin::reelspin1_Timer() { SpinTick(1); }
-void Spin::reelspin2_Timer() { SpinTick(2); }
-void Spin::reelspin3_Timer() { SpinTick(3); }
+void Spin::reelspin1_Timer() {
+    SpinTick(1);
+}
+void Spin::reelspin2_Timer() {
+    SpinTick(2);
+}
+void Spin::reelspin3_Timer() {
+    SpinTick(3);
+}
 
 void Spin::SpinTick(int reel) {
     Timer* timer = m_.reelspin[reel];
@@ -137,7 +148,9 @@ void Spin::SpinTick(int reel) {
     m_.spinIn.SetReelToSymbol(reel);
 }
 
-int Spin::DrawStop() const { return m_.game().host().Random(16); }
+int Spin::DrawStop() const {
+    return m_.game().host().Random(16);
+}
 
 void Spin::StopReel1() {
     General& g = m_.g();

@@ -29,7 +29,7 @@ enum class ControlKind {
 // One control of a form: plain data with the design values of its window table.
 // Setters tell the form what changed so the front end can repaint just that.
 class Control {
-public:
+  public:
     Control(Form& form, std::string name, ControlKind kind, Rect rect);
 
     Form& form() const { return form_; }
@@ -84,7 +84,7 @@ public:
     // Bumped on every visible change; the front end compares it.
     unsigned long version() const { return version_; }
 
-private:
+  private:
     void Changed();
 
     Form& form_;

@@ -91,7 +91,9 @@ Control& Form::C(const std::string& name) const {
     return *it->second;
 }
 
-bool Form::HasControl(const std::string& name) const { return control_index_.count(name) != 0; }
+bool Form::HasControl(const std::string& name) const {
+    return control_index_.count(name) != 0;
+}
 
 Timer& Form::T(const std::string& name) const {
     for (const auto& t : timers_)
@@ -133,8 +135,8 @@ Control& Form::AddControl(const std::string& name, ControlKind kind, Rect rect) 
 
 Timer& Form::AddTimer(const std::string& name, int interval, bool enabled,
                       std::function<void()> handler) {
-    timers_.push_back(std::make_unique<Timer>(runtime_.scheduler(), name, interval, enabled,
-                                              std::move(handler)));
+    timers_.push_back(
+        std::make_unique<Timer>(runtime_.scheduler(), name, interval, enabled, std::move(handler)));
     return *timers_.back();
 }
 

@@ -31,7 +31,7 @@ struct Menu {
 // fields (members of the derived class). Loading creates the controls and timers
 // anew from their design values; the fields live on from one visit to the next.
 class Form {
-public:
+  public:
     Form(Runtime& runtime, std::string name, int client_width, int client_height);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -87,7 +87,7 @@ public:
     // Called by controls when they change.
     void ControlChanged(Control& control);
 
-protected:
+  protected:
     // Builds the controls and timers with their design values.
     virtual void CreateControls() = 0;
     virtual void OnLoad() {}
@@ -105,7 +105,7 @@ protected:
     bool centred_ = true;
     std::vector<Menu> menus_;
 
-private:
+  private:
     Runtime& runtime_;
     std::string name_;
     int client_width_;

@@ -13,7 +13,7 @@ enum class MsgResult { Ok, Yes, No };
 // Everything the engine needs from the world outside it. The program uses the Qt
 // implementation; tests use a scripted one.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Starts a sound file from the program's "sounds" folder (file name only, such

@@ -22,8 +22,8 @@ std::vector<ImageInfo> BuildCatalogue() {
     }
     add("nudgenowpiclight", 101, 78);
     add("nudgenowpicdark", 101, 78);
-    for (const char* n : {"nudge0", "nudge1", "nudge2", "nudge3", "nudge4", "nudge12", "nudge123",
-                          "nudge1234"})
+    for (const char* n :
+         {"nudge0", "nudge1", "nudge2", "nudge3", "nudge4", "nudge12", "nudge123", "nudge1234"})
         add(n, 101, 180);
     for (const char* t : {"r", "g", "b"}) {
         for (int i = 1; i <= 13; ++i) {
@@ -115,8 +115,8 @@ const std::string& ImageName(ImageId id) {
 
 const std::vector<OwnPictureInfo>& OwnPictureCatalogue() {
     static const std::vector<OwnPictureInfo> pictures = {
-        {own_picture::kCabinet, 800, 548},   {own_picture::kLogo, 468, 60},
-        {own_picture::kIcon, 64, 64},        {own_picture::kTransfer, 38, 33},
+        {own_picture::kCabinet, 800, 548},    {own_picture::kLogo, 468, 60},
+        {own_picture::kIcon, 64, 64},         {own_picture::kTransfer, 38, 33},
         {own_picture::kStatsPanel, 370, 274}, {own_picture::kWinChart, 309, 532},
         {own_picture::kBoardStrip, 769, 33},
     };

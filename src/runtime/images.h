@@ -32,13 +32,13 @@ const std::string& ImageName(ImageId id);
 // Pictures that belong to a window or control of their own (not swapped at run
 // time, so not in the store). The front end draws them by these names.
 namespace own_picture {
-constexpr const char* kCabinet = "cabinet";         // Main, 800 x 548
-constexpr const char* kLogo = "logo";               // Kestrel, 468 x 60
-constexpr const char* kIcon = "icon";               // window icon, 64 x 64
-constexpr const char* kTransfer = "transfer";       // Main.transfer, 38 x 33
-constexpr const char* kStatsPanel = "statspanel";   // Statistics, 370 x 274
-constexpr const char* kWinChart = "winchart";       // Wintable, 309 x 532
-constexpr const char* kBoardStrip = "boardstrip";   // Feature.Picture1, 769 x 33
+constexpr const char* kCabinet = "cabinet";        // Main, 800 x 548
+constexpr const char* kLogo = "logo";              // Kestrel, 468 x 60
+constexpr const char* kIcon = "icon";              // window icon, 64 x 64
+constexpr const char* kTransfer = "transfer";      // Main.transfer, 38 x 33
+constexpr const char* kStatsPanel = "statspanel";  // Statistics, 370 x 274
+constexpr const char* kWinChart = "winchart";      // Wintable, 309 x 532
+constexpr const char* kBoardStrip = "boardstrip";  // Feature.Picture1, 769 x 33
 }  // namespace own_picture
 
 struct OwnPictureInfo {

@@ -14,7 +14,7 @@ class Timer;
 
 // What the front end hears about: every change it may need to draw.
 class FormObserver {
-public:
+  public:
     virtual ~FormObserver() = default;
     virtual void FormLoaded(Form&) {}
     virtual void FormShown(Form&) {}
@@ -25,7 +25,7 @@ public:
 
 // The small "forms" layer: the scheduler, the host and the front end's observer.
 class Runtime {
-public:
+  public:
     explicit Runtime(Host& host);
     ~Runtime();
 
@@ -46,7 +46,7 @@ public:
     void Discard(std::vector<std::unique_ptr<Control>> controls,
                  std::vector<std::unique_ptr<Timer>> timers);
 
-private:
+  private:
     void Enter() { ++depth_; }
     void Leave();
 

@@ -14,7 +14,9 @@ Timer::Timer(Scheduler& scheduler, std::string name, int interval, bool enabled,
     SetEnabled(enabled);
 }
 
-Timer::~Timer() { scheduler_.Unregister(this); }
+Timer::~Timer() {
+    scheduler_.Unregister(this);
+}
 
 void Timer::SetEnabled(bool on) {
     if (on && !enabled_) due_ = scheduler_.now() + interval_;

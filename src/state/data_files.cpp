@@ -81,7 +81,9 @@ bool ReadText(const std::vector<std::string>& lines, std::size_t i, std::string&
     return true;
 }
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\"\r\n"; }
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"\r\n";
+}
 
 std::string ReadWhole(const std::string& path, bool& ok) {
     std::ifstream in(path, std::ios::binary);

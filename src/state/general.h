@@ -47,7 +47,9 @@ struct General {
     Money newScore = 0;
     std::int16_t exiting = 0;
 
-    std::int16_t& reelPos(int reel) { return reel == 1 ? reelPos1 : reel == 2 ? reelPos2 : reelPos3; }
+    std::int16_t& reelPos(int reel) {
+        return reel == 1 ? reelPos1 : reel == 2 ? reelPos2 : reelPos3;
+    }
     std::string& reelSymbol(int reel) {
         return reel == 1 ? reelSymbol1 : reel == 2 ? reelSymbol2 : reelSymbol3;
     }

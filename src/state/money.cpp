@@ -44,7 +44,7 @@ std::string PlainDecimal(float value) {
     }
     std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
     const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
-    if (exponent < -5 || exponent >= 7) {
+    if (exponent < -4 || exponent >= 7) {
         std::snprintf(buf, sizeof buf, "%.*E", digits - 1, v);
         std::string s(buf);
         // Mantissa without trailing zeros: 1.500000E-05 is written 1.5E-05.
@@ -81,6 +81,8 @@ bool ParseNumber(const std::string& text, double& out) {
     return true;
 }
 
-double WholePence(double amount) { return std::round(amount * 100.0) / 100.0; }
+double WholePence(double amount) {
+    return std::round(amount * 100.0) / 100.0;
+}
 
 }  // namespace bj

@@ -7,8 +7,12 @@ namespace bj {
 // precision and the result stored back as a 32-bit float, rounded to nearest.
 using Money = float;
 
-inline Money Add(Money a, double b) { return static_cast<Money>(static_cast<double>(a) + b); }
-inline Money Sub(Money a, double b) { return static_cast<Money>(static_cast<double>(a) - b); }
+inline Money Add(Money a, double b) {
+    return static_cast<Money>(static_cast<double>(a) + b);
+}
+inline Money Sub(Money a, double b) {
+    return static_cast<Money>(static_cast<double>(a) - b);
+}
 
 // "fixed": at least one digit before the point, exactly two after, no grouping,
 // a leading minus for a negative amount; an amount that rounds to zero is "0.00".

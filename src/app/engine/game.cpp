@@ -20,7 +20,9 @@ Game::~Game() {
     kestrel_.reset();
 }
 
-std::vector<Form*> Game::forms() { return {kestrel_.get(), main_.get(), feature_.get()}; }
+std::vector<Form*> Game::forms() {
+    return {kestrel_.get(), main_.get(), feature_.get()};
+}
 
 void Game::Start() {
     runtime_.Dispatch([this] { kestrel_->Show(); });

@@ -17,7 +17,7 @@ class FeatureForm;
 // Owns the shared state and every window of the program. The program starts in
 // Start() (the logo window's load) and ends through Host::Quit.
 class Game {
-public:
+  public:
     explicit Game(Host& host);
     ~Game();
     Game(const Game&) = delete;
@@ -39,7 +39,7 @@ public:
     // Plays a sound from the sounds folder when the sound setting is "on".
     void PlaySound(const std::string& file);
 
-private:
+  private:
     Host& host_;
     Runtime runtime_;
     General general_;

@@ -10,18 +10,18 @@ class Game;
 // The logo window: shown for 35 ticks of 50 ms while the machine window loads
 // behind it.
 class KestrelForm : public Form {
-public:
+  public:
     explicit KestrelForm(Game& game);
 
     void Timer1_Timer();
     std::int16_t ticks = 0;
     static constexpr int kTicks = 35;
 
-protected:
+  protected:
     void CreateControls() override;
     void OnLoad() override;
 
-private:
+  private:
     Game& game_;
     Timer* timer1_ = nullptr;
 };
