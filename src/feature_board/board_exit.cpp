@@ -132,7 +132,7 @@ void BoardExit::exittimer_Timer() {
                                                 : "      * L O S E R *");
     } else if (step == kExitSteps) {
         MainForm& m = f_.main();
-        if (static_cast<double>(g.winAmount) <= 0.10)
+        if (g.winAmount <= 0.10f)
             m.start->SetEnabled(true);
         else
             m.wintobank->SetEnabled(true);

@@ -30,7 +30,7 @@ void EntrySequence::feature_start_Timer() {
     const bool jackpot = g.winAmount == 25.00f;
     if (tick == 2) {
         m_.PlaySound("jackpot.wav");
-        if (static_cast<double>(g.winAmount) >= 1.00)
+        if (g.winAmount >= 1.00f)
             m_.displayline->SetText("    YOU HAVE WON " + Fixed(g.winAmount));
         else
             m_.displayline->SetText("    * THREE IN A ROW *");

@@ -7,7 +7,7 @@ namespace bj {
 
 void Holds::OfferHolds() {
     General& g = m_.g();
-    if (g.winAmount != 0 || static_cast<double>(g.credits) <= 0.25) return;
+    if (g.winAmount != 0 || g.credits <= 0.25f) return;
     auto offer = [this] {
         m_.holdsOffered = "yes";
         m_.PlaySound("hold.wav");

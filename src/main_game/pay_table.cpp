@@ -41,7 +41,7 @@ void PayTable::CheckWin() {
     Money win = LineWin(g.reelSymbol1, g.reelSymbol2, g.reelSymbol3);
     if (win > 0) g.winAmount = win;
     if (IsThreeInARow(g.reelPos1, g.reelPos2, g.reelPos3)) m_.displayline->SetText(kThreeInARow);
-    if (static_cast<double>(g.winAmount) >= 1.00 || m_.displayline->text() == kThreeInARow) {
+    if (g.winAmount >= 1.00f || m_.displayline->text() == kThreeInARow) {
         m_.pairStreak = 0;
         m_.feature_start->SetEnabled(true);
     }

@@ -58,7 +58,7 @@ void Payout::wintobank_Timer() {
     General& g = m_.g();
     const std::string win_text = "          " + Fixed(g.winAmount);
     m_.displayline->SetText(win_text);
-    if (static_cast<double>(g.winAmount) > 0.15) {
+    if (g.winAmount > 0.15f) {
         switch (payStep_) {
             case 1:
                 g.lastWin = g.winAmount;
@@ -108,7 +108,7 @@ void Payout::wintobank_Timer() {
             payEndStep_ = 0;
             m_.wintobank->SetEnabled(false);
             m_.meters.ShowMeters();
-            if (static_cast<double>(g.credits) > 0.10) m_.start->SetEnabled(true);
+            if (g.credits > 0.10f) m_.start->SetEnabled(true);
             m_.reels.DrawAll();
             break;
         default:

@@ -46,7 +46,7 @@ void Spin::StartGame() {
     // stake, clear the win and run a second spin: it changes nothing.
     if (ReelsOrMetersBusy()) return;
     const bool spin_in = m_.spinInReady == "true" && g.credits > 0;
-    const bool paid = !spin_in && static_cast<double>(g.credits) > 0.10;
+    const bool paid = !spin_in && g.credits > 0.10f;
     // With no credits yet while a transfer is on its way, keep the button for
     // when the first 25p arrives.
     if (!spin_in && !paid && m_.banktocredits->enabled()) return;

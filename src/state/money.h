@@ -27,6 +27,9 @@ std::string Currency(double amount);
 // 100, 92.30769, -0.2). Very large or small values take an exponent (1.5E-05).
 std::string PlainDecimal(float value);
 
+// Thresholds (0.10, 0.15, 1.00 …) are compared with the stored 32-bit values as
+// 32-bit constants: a credit of 0.10 is not above 0.10.
+
 // The same number read back from text; false when the text is not a number.
 bool ParseNumber(const std::string& text, double& out);
 

@@ -1,0 +1,241 @@
+#include "game_fixture.h"
+
+namespace bj::testing {
+namespace {
+
+class SpinTest : public GameTest {
+  protected:
+    void SetUp() override {
+        Start();
+        g().reelSpeed = 1;
+        g().payoutPercent = 95;  // no hold offers unless a roll of 1 comes
+        host.sounds.clear();
+    }
+    // Runs until no spin timer is left running; the number of 40 ms ticks taken.
+    int SpinToEnd() {
+        int ticks = 0;
+        while (main().reelspin[1]->enabled() || main().reelspin[2]->enabled() ||
+               main().reelspin[3]->enabled()) {
+            Run(40);
+            ++ticks;
+        }
+        return ticks;
+    }
+    void Press() { Click(*main().start); }
+};
+
+TEST_F(SpinTest, APaidGameStakesAndSplitsTheStakeToTheBit) {
+    g().moneyIn = 100;
+    g().moneyOut = 80;
+    g().hopperFloat = 124.95f;
+    g().reserveFund = 0.1f;
+    g().winFund = 0.3f;
+    g().retainedShare = 1.2f;
+    host.draws = {5, 6, 7};  // a losing line
+    Press();
+    EXPECT_EQ(g().credits, static_cast<float>(10.0 - 0.25));
+    EXPECT_EQ(Display(), " 0.00                9.75");
+    EXPECT_EQ(g().reserveFund, static_cast<float>(static_cast<double>(0.1f) + 0.04));
+    EXPECT_EQ(g().winFund, static_cast<float>(static_cast<double>(0.3f) + 0.16));
+    EXPECT_EQ(g().retainedShare, static_cast<float>(static_cast<double>(1.2f) + 0.05));
+    EXPECT_EQ(g().hopperFloat, static_cast<float>(static_cast<double>(124.95f) + 0.25));
+    EXPECT_EQ(g().cashBox, 0);
+    EXPECT_EQ(host.sounds.front(), "start.wav");
+    EXPECT_FALSE(main().start->enabled());
+    EXPECT_TRUE(Shows(main().start, "startpiclight"));
+    EXPECT_EQ(g().moneyIn, 100);  // counted when the spin ends
+    SpinToEnd();
+    EXPECT_EQ(g().moneyIn, 100.25f);
+    EXPECT_EQ(PlainDecimal(g().payoutPercent), "79.8005");
+    EXPECT_TRUE(main().start->enabled());
+
+    // The hopper full at 125: the next stake goes to the cash box.
+    g().hopperFloat = 125;
+    host.draws = {5, 6, 7};
+    Press();
+    EXPECT_EQ(g().hopperFloat, 125);
+    EXPECT_EQ(g().cashBox, 0.25f);
+}
+
+TEST_F(SpinTest, EachSpeedStopsEachReelOnItsTick) {
+    struct Case {
+        int speed;
+        std::deque<int> draws;
+        int ticks;
+    };
+    // Random speed: 3 is fast, 1 or 2 slow, drawn for each reel.
+    for (const Case& c :
+         {Case{1, {5, 6, 7}, 12}, Case{2, {5, 6, 7}, 24}, Case{3, {3, 5, 1, 6, 2, 7}, 4 + 8 + 8}}) {
+        g().reelSpeed = static_cast<std::int16_t>(c.speed);
+        host.draws = c.draws;
+        host.sounds.clear();
+        Press();
+        EXPECT_EQ(SpinToEnd(), c.ticks) << c.speed;
+        EXPECT_EQ(host.CountSound("reelstop.wav"), 3);
+        EXPECT_EQ(g().reelPos1, 5);
+        EXPECT_EQ(g().reelPos3, 7);
+        EXPECT_TRUE(host.draws.empty());
+        main().holdsOffered = "no";
+    }
+}
+
+TEST_F(SpinTest, BlurFramesTickByTick) {
+    g().reelSpeed = 2;
+    host.draws = {5, 6, 7};
+    Press();
+    // reelspin1 draws reels 1, 2 and 3 through frames 1 to 8.
+    const char* expected[8][3] = {
+        {"effect1", "effect2", "effect3"}, {"effect4", "effect1", "effect2"},
+        {"effect3", "effect4", "effect1"}, {"effect2", "effect3", "effect4"},
+        {"effect1", "effect2", "effect3"}, {"effect4", "effect1", "effect2"},
+        {"effect3", "effect4", "effect1"}, {"effect3", "effect4", "effect1"}};
+    for (int frame = 0; frame < 7; ++frame) {
+        Run(40);
+        for (int r = 0; r < 3; ++r)
+            EXPECT_TRUE(Shows(main().reel[r + 1], expected[frame][r])) << frame << r;
+    }
+    Run(40);  // frame 8: reel 1 stops on its drawn stop
+    EXPECT_TRUE(Shows(main().reel[1], "smb"));
+    EXPECT_TRUE(Shows(main().reel[2], "effect4"));
+    EXPECT_EQ(g().reelSymbol1, "melon");
+    EXPECT_TRUE(main().reelspin[2]->enabled());
+    EXPECT_EQ(main().spinFrame, 1);
+}
+
+TEST_F(SpinTest, HeldReelsCostWhatTheySay) {
+    // Reel 1 held: no blur, no sound; reel 2 held: one tick of reelspin2 that blurs
+    // reel 3 once; reel 3 held: never spun.
+    main().heldReel1 = "yes";
+    main().heldReel2 = "yes";
+    Control* reel3 = main().reel[3];
+    host.draws = {7};
+    g().credits = 10;
+    main().start->SetEnabled(true);
+    Press();
+    EXPECT_EQ(main().heldReel1, "yes");
+    Run(40);  // reelspin1: reel 1 held, stops at once
+    EXPECT_FALSE(main().reelspin[1]->enabled());
+    EXPECT_TRUE(main().reelspin[2]->enabled());
+    Run(40);  // reelspin2: frame 1 on reel 3, then reel 2 (held) stops
+    EXPECT_TRUE(Shows(reel3, "effect2"));
+    EXPECT_TRUE(main().reelspin[3]->enabled());
+    EXPECT_EQ(host.CountSound("reelstop.wav"), 0);
+    EXPECT_EQ(SpinToEnd(), 4);
+    EXPECT_EQ(host.CountSound("reelstop.wav"), 1);
+}
+
+TEST_F(SpinTest, RedrawRulesAsPropertiesOverManyGames) {
+    host.draws.clear();
+    int mixed_bars = 0;
+    for (int game_no = 0; game_no < 3000; ++game_no) {
+        g().credits = 10;
+        g().winAmount = 0;
+        main().feature_start->SetEnabled(false);
+        main().heldReel1 = main().heldReel2 = main().heldReel3 = "no";
+        main().spinInReady = "false";
+        main().start->SetEnabled(true);
+        Press();
+        SpinToEnd();
+        const auto& s1 = g().reelSymbol1;
+        const auto& s2 = g().reelSymbol2;
+        const auto& s3 = g().reelSymbol3;
+        ASSERT_FALSE(s1 == s2 && s2 == s3) << "three alike with no hold";
+        if (s1 != s2 || s2 != s3)
+            mixed_bars += PayTable::LineWin(s1, s2, s3) == 1.60f && s1 != "grape";
+    }
+    EXPECT_GT(mixed_bars, 0);
+
+    // Reels 2 and 3 held on two cherries: reel 1 never lands on a cherry.
+    for (int game_no = 0; game_no < 300; ++game_no) {
+        main().feature_start->SetEnabled(false);
+        g().credits = 10;
+        main().reels.SetStop(2, 1);
+        main().reels.SetStop(3, 11);
+        main().heldReel1 = "no";
+        main().heldReel2 = main().heldReel3 = "yes";
+        main().start->SetEnabled(true);
+        Press();
+        SpinToEnd();
+        ASSERT_NE(g().reelSymbol1, "cherry");
+    }
+}
+
+TEST_F(SpinTest, ARedrawTakesAnotherDrawInTheSameCall) {
+    // Reels 1 and 3 held on cherries: reel 2 may land on a cherry.
+    main().reels.SetStop(1, 1);
+    main().reels.SetStop(3, 11);
+    main().heldReel1 = main().heldReel3 = "yes";
+    host.draws = {11};
+    Press();
+    SpinToEnd();
+    EXPECT_EQ(g().reelSymbol2, "cherry");
+    EXPECT_FLOAT_EQ(g().winAmount, 1.00f);
+    EXPECT_TRUE(main().feature_start->enabled());
+
+    // No hold, reels 1 and 2 on melons: reel 3's melon (stop 13) is drawn again.
+    main().feature_start->SetEnabled(false);
+    host.draws = {5, 8, 13, 4};
+    main().start->SetEnabled(true);
+    Press();
+    SpinToEnd();
+    EXPECT_EQ(g().reelPos3, 4);
+    EXPECT_EQ(host.draws.size(), 0u);
+}
+
+TEST_F(SpinTest, TooFewCreditsDisablesStartAndDoesNothingElse) {
+    g().credits = 0.1f;
+    Press();
+    EXPECT_FALSE(main().start->enabled());
+    EXPECT_TRUE(Shows(main().start, "startpiclight"));
+    EXPECT_FALSE(main().reelspin[1]->enabled());
+    EXPECT_FLOAT_EQ(g().credits, 0.1f);
+}
+
+TEST_F(SpinTest, LastCreditsEndWithStartDark) {
+    g().credits = 0.25f;
+    host.draws = {5, 6, 7};
+    Press();
+    SpinToEnd();
+    EXPECT_FALSE(main().start->enabled());
+    EXPECT_TRUE(Shows(main().start, "startpicdark"));
+}
+
+TEST_F(SpinTest, APressWhileAnotherSequenceRunsChangesNothing) {
+    for (Timer* busy : {main().reelspin[2], main().feature_start, main().wintobank,
+                        main().nudgetimer, main().start_spin_in, main().yes_no}) {
+        busy->SetEnabled(true);
+        const float credits = g().credits;
+        g().winAmount = 1;
+        main().start->SetEnabled(true);
+        Press();
+        EXPECT_FLOAT_EQ(g().credits, credits) << busy->name();
+        EXPECT_FLOAT_EQ(g().winAmount, 1) << busy->name();
+        EXPECT_TRUE(main().start->enabled()) << busy->name();
+        busy->SetEnabled(false);
+    }
+    // Super hold does not hold the start back: the next start ends it.
+    main().superhold->SetEnabled(true);
+    host.draws = {5, 6, 7};
+    Press();
+    EXPECT_FALSE(main().superhold->enabled());
+    EXPECT_TRUE(main().reelspin[1]->enabled());
+}
+
+TEST_F(SpinTest, AJackpotOnTheLineReachesTheBoardWhole) {
+    // Held jackpot symbols on reels 1 and 3, reel 2 lands on one too; a second
+    // press right after the line is judged must not reset the win.
+    main().reels.SetStop(1, 16);
+    main().reels.SetStop(3, 16);
+    main().heldReel1 = main().heldReel3 = "yes";
+    host.draws = {16};
+    Press();
+    SpinToEnd();
+    EXPECT_FLOAT_EQ(g().winAmount, 25);
+    EXPECT_TRUE(main().start->enabled());  // as the end of a spin leaves it
+    Press();
+    EXPECT_FLOAT_EQ(g().winAmount, 25);
+    EXPECT_FALSE(main().reelspin[1]->enabled());
+}
+
+}  // namespace
+}  // namespace bj::testing
