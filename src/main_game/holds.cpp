@@ -2,6 +2,7 @@
 
 #include "app/engine/game.h"
 #include "main_game/main_form.h"
+#include "main_game/spin_in.h"
 
 namespace bj {
 
@@ -38,6 +39,111 @@ void Holds::DimCancelAndHolds() {
     m_.cancelbutton->Show(cancel_dark);
     for (int r = 1; r <= 3; ++r)
         if (m_.heldReel(r) != "yes") m_.hold[r]->Show(hold_dark);
+}
+
+}  // namespace bj
+
+namespace bj {
+
+void Holds::BadHold() {
+    m_.displayline->SetText("     *** BAD HOLD ***");
+    m_.PlaySound("badhold.wav");
+    m_.spinInReady = "false";
+}
+
+void Holds::hold_Click(int reel) {
+    static const ImageId light = Img("holdpiclight");
+    General& g = m_.g();
+    if (m_.spinInAll == "true" || m_.badHold == "true") {
+        m_.heldReel(reel) = "yes";
+        m_.hold[reel]->Show(light);
+        m_.spinInAll = "false";
+        m_.badHold = "true";
+        BadHold();
+        return;
+    }
+    if (g.nudges >= 1) {
+        m_.nudges.NudgeReel(reel);
+        return;
+    }
+    if (reel != 2 && (reel == 1 ? m_.reelskill : m_.reelskill2)->enabled()) {
+        // The reel-skill stops belong to the reel-skill feature.
+    } else if (m_.holdsOffered == "yes" && m_.heldReel(reel) != "yes") {
+        m_.reels.Draw(reel, strip::Look::Dark);
+        m_.PlaySound("hold.wav");
+        m_.heldReel(reel) = "yes";
+        m_.hold[reel]->Show(light);
+        CheckHeldPair();
+    }
+    CountInSequence(reel);
+}
+
+void Holds::CountInSequence(int button) {
+    const int opening = kSequence[0];
+    const int closing = kSequence[5];
+    if (button == closing && m_.g().credits != 0) return;
+    if (holdSequence_ < 5 && button == kSequence[holdSequence_]) {
+        ++holdSequence_;
+        return;
+    }
+    if (holdSequence_ == 5 && button == closing) {
+        m_.accounting.NewGame();
+        return;
+    }
+    if (button == opening)
+        holdSequence_ = 1;
+    else if (button != closing)
+        holdSequence_ = 0;
+}
+
+void Holds::CheckHeldPair() {
+    General& g = m_.g();
+    if (m_.spinInAll == "true" || m_.pairStreak == 3) {
+        BadHold();
+        return;
+    }
+    const std::string& h1 = m_.heldReel1;
+    const std::string& h2 = m_.heldReel2;
+    const std::string& h3 = m_.heldReel3;
+    if ((h1 == "yes" && h2 == "yes" && h3 == "no" && SpinIn::Pair(g.reelSymbol1, g.reelSymbol2)) ||
+        (h1 == "yes" && h3 == "yes" && h2 == "no" && SpinIn::Pair(g.reelSymbol1, g.reelSymbol3)) ||
+        (h2 == "yes" && h3 == "yes" && h1 == "no" && SpinIn::Pair(g.reelSymbol2, g.reelSymbol3)))
+        m_.pairStreak = static_cast<std::int16_t>(m_.pairStreak + 1);
+    if (m_.pairStreak == 3) {
+        m_.spinInReady = "true";
+        m_.letemspin->SetEnabled(true);
+        m_.holdsOffered = "yes";
+        m_.PlaySound("okeydoke.wav");
+        m_.spinInAll = "false";
+    }
+}
+
+void Holds::cancelbutton_Click() {
+    static const ImageId cancel_dark = Img("cancelpicdark");
+    if (m_.heldReel1 == "yes" || m_.heldReel2 == "yes" || m_.heldReel3 == "yes") {
+        m_.reels.DrawAll();
+        m_.cancelbutton->Show(cancel_dark);
+        m_.PlaySound("cancel.wav");
+        if (m_.pairStreak > 0) {
+            m_.pairStreak = static_cast<std::int16_t>(m_.pairStreak - 1);
+            m_.spinInReady = "false";
+        }
+        if (m_.badHold == "true") {
+            m_.spinInAll = "true";
+            m_.spinInReady = "true";
+            m_.badHold = "false";
+            m_.dontholdany->SetEnabled(true);
+            m_.PlaySound("wand.wav");
+        }
+        m_.heldReel1 = m_.heldReel2 = m_.heldReel3 = "no";
+    }
+    if (m_.superhold->enabled()) {
+        General& g = m_.g();
+        g.reelPos1 = m_.savedReelPos1;
+        g.reelPos2 = m_.savedReelPos2;
+        g.reelPos3 = m_.savedReelPos3;
+        m_.reels.ShowReels();
+    }
 }
 
 }  // namespace bj

@@ -19,6 +19,7 @@ MainForm::MainForm(Game& game)
       nudges(*this),
       payout(*this),
       lamps(*this),
+      texts(*this),
       settings(*this),
       entry(*this),
       game_(game),
@@ -53,6 +54,9 @@ void MainForm::CreateControls() {
     displayline->SetCharSpace(2);
 
     start->onClick = [this] { spin.start_Click(); };
+    for (int r = 1; r <= 3; ++r) hold[r]->onClick = [this, r] { holds.hold_Click(r); };
+    cancelbutton->onClick = [this] { holds.cancelbutton_Click(); };
+    stopper->onClick = [this] { stopper_Click(); };
     transfer->onClick = [this] { payout.transfer_Click(); };
 
     auto timer = [this](const char* name, int interval, std::function<void()> handler = {}) {
@@ -64,13 +68,13 @@ void MainForm::CreateControls() {
     reelspin[1] = timer("reelspin1", 40, [this] { spin.reelspin1_Timer(); });
     reelspin[2] = timer("reelspin2", 40, [this] { spin.reelspin2_Timer(); });
     reelspin[3] = timer("reelspin3", 40, [this] { spin.reelspin3_Timer(); });
-    addnudges = timer("addnudges", 400);
-    nudgetimer = timer("nudgetimer", 100);
-    pseudo_nudges = timer("pseudo_nudges", 100);
-    skill_nudges = timer("skill_nudges", 100);
-    dontholdany = timer("dontholdany", 10);
-    letemspin = timer("letemspin", 10);
-    ilikeit = timer("ilikeit", 40);
+    addnudges = timer("addnudges", 400, [this] { nudges.addnudges_Timer(); });
+    nudgetimer = timer("nudgetimer", 100, [this] { nudges.nudgetimer_Timer(); });
+    pseudo_nudges = timer("pseudo_nudges", 100, [this] { nudges.pseudo_nudges_Timer(); });
+    skill_nudges = timer("skill_nudges", 100, [this] { nudges.skill_nudges_Timer(); });
+    dontholdany = timer("dontholdany", 10, [this] { texts.dontholdany_Timer(); });
+    letemspin = timer("letemspin", 10, [this] { texts.letemspin_Timer(); });
+    ilikeit = timer("ilikeit", 40, [this] { texts.ilikeit_Timer(); });
     start_spin_in = timer("start_spin_in", 200, [this] { spinIn.start_spin_in_Timer(); });
     banktocredits = timer("banktocredits", 100, [this] { payout.banktocredits_Timer(); });
     wintobank = timer("wintobank", 100, [this] { payout.wintobank_Timer(); });
@@ -216,6 +220,12 @@ void MainForm::ExitGame() {
         // the run ends here with both files written.
     }
     game_.host().Quit();
+}
+
+void MainForm::stopper_Click() {
+    // The stop button ends the two nudge gambles; its other duties belong to the
+    // features played on the reels.
+    nudges.StopGamble();
 }
 
 void MainForm::Pause() {

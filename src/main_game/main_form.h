@@ -4,6 +4,7 @@
 
 #include "feature_board/entry_sequence.h"
 #include "main_game/accounting.h"
+#include "main_game/display_texts.h"
 #include "main_game/holds.h"
 #include "main_game/lamps.h"
 #include "main_game/meters.h"
@@ -37,6 +38,8 @@ class MainForm : public Form {
     void newgame_Click();
     // Waits until the clock's next whole second, handling nothing meanwhile.
     void Pause();
+    // The machine's stop button.
+    void stopper_Click();
 
     // Shared fields.
     std::string heldReel1, heldReel2, heldReel3;
@@ -120,6 +123,7 @@ class MainForm : public Form {
     Nudges nudges;
     Payout payout;
     Lamps lamps;
+    DisplayTexts texts;
     Settings settings;
     EntrySequence entry;
 

@@ -22,6 +22,19 @@ class SpinTest : public GameTest {
         return ticks;
     }
     void Press() { Click(*main().start); }
+    // Clears what the last game left running (board entry, nudges) so that the
+    // next press plays.
+    void Ready() {
+        for (Timer* t : {main().feature_start, main().addnudges, main().nudgetimer,
+                         main().pseudo_nudges, main().skill_nudges, main().dontholdany})
+            t->SetEnabled(false);
+        g().nudges = 0;
+        g().credits = 10;
+        g().winAmount = 0;
+        main().spinInReady = "false";
+        main().spinInAll = "false";
+        main().start->SetEnabled(true);
+    }
 };
 
 TEST_F(SpinTest, APaidGameStakesAndSplitsTheStakeToTheBit) {
@@ -128,12 +141,8 @@ TEST_F(SpinTest, RedrawRulesAsPropertiesOverManyGames) {
     host.draws.clear();
     int mixed_bars = 0;
     for (int game_no = 0; game_no < 3000; ++game_no) {
-        g().credits = 10;
-        g().winAmount = 0;
-        main().feature_start->SetEnabled(false);
+        Ready();
         main().heldReel1 = main().heldReel2 = main().heldReel3 = "no";
-        main().spinInReady = "false";
-        main().start->SetEnabled(true);
         Press();
         SpinToEnd();
         const auto& s1 = g().reelSymbol1;
@@ -147,13 +156,11 @@ TEST_F(SpinTest, RedrawRulesAsPropertiesOverManyGames) {
 
     // Reels 2 and 3 held on two cherries: reel 1 never lands on a cherry.
     for (int game_no = 0; game_no < 300; ++game_no) {
-        main().feature_start->SetEnabled(false);
-        g().credits = 10;
+        Ready();
         main().reels.SetStop(2, 1);
         main().reels.SetStop(3, 11);
         main().heldReel1 = "no";
         main().heldReel2 = main().heldReel3 = "yes";
-        main().start->SetEnabled(true);
         Press();
         SpinToEnd();
         ASSERT_NE(g().reelSymbol1, "cherry");

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace bj {
+
+class MainForm;
+
+// The three display animations of a lined-up or starting spin-in: DONT HOLD
+// ANY, LET 'EM SPIN and I LIKE IT. They share one step counter.
+class DisplayTexts {
+public:
+    explicit DisplayTexts(MainForm& m) : m_(m) {}
+
+    void dontholdany_Timer();
+    void letemspin_Timer();
+    void ilikeit_Timer();
+
+    // The typed texts of steps 1.. of the two typing animations.
+    static const std::vector<std::string>& DontHoldAnyTyping();
+    static const std::vector<std::string>& LetEmSpinTyping();
+
+private:
+    MainForm& m_;
+};
+
+}  // namespace bj

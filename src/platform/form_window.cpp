@@ -1,0 +1,424 @@
+#include "platform/form_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "platform/dot_matrix.h"
+#include "platform/front_end.h"
+#include "platform/image_store.h"
+
+namespace bj {
+
+// The client area of a form window.
+class FormCanvas : public QWidget {
+  public:
+    explicit FormCanvas(FormWindow& window) : QWidget(&window), window_(window) {
+        setAutoFillBackground(true);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter p(this);
+        window_.PaintClient(p, event->rect());
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) window_.ClientPressed(event->position().toPoint());
+    }
+    // A quick second click is another press, not something else.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+
+  private:
+    FormWindow& window_;
+};
+
+namespace {
+
+bool IsSystemColour(Colour c) {
+    return (c & 0x80000000u) != 0;
+}
+
+QColor ToQColor(Colour c, const QPalette& palette) {
+    if (!IsSystemColour(c)) return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+    switch (c & 0xFFu) {
+        case 5:
+            return palette.color(QPalette::Base);  // window background
+        case 8:
+            return palette.color(QPalette::Text);  // window text
+        case 0x0F:
+            return palette.color(QPalette::Button);  // button face
+        case 0x12:
+            return palette.color(QPalette::ButtonText);  // button text
+        default:
+            return palette.color(QPalette::Window);
+    }
+}
+
+QFont FontFor(const Control& c, const QFont& base) {
+    QFont f = base;
+    if (c.font() == "Arial Black") {
+        const QString bold = ImageStore::BoldFamily();
+        f.setFamily(bold.isEmpty() ? QStringLiteral("DejaVu Sans") : bold);
+        f.setWeight(QFont::Black);
+    } else if (!c.font().empty()) {
+        f.setFamily(QString::fromStdString(c.font()));
+    }
+    // Design sizes are points on a 96 dpi screen.
+    if (c.fontPoints() > 0) f.setPixelSize(std::max(1, c.fontPoints() * 4 / 3));
+    return f;
+}
+
+bool IsChildKind(ControlKind k) {
+    return k == ControlKind::Button || k == ControlKind::Edit || k == ControlKind::Display;
+}
+
+bool IsPictureKind(ControlKind k) {
+    return k == ControlKind::Picture || k == ControlKind::PictureButton;
+}
+
+const QPixmap* PictureOf(const ImageStore& images, const Control& c) {
+    if (c.image() != kNoImage) {
+        const QPixmap& p = images.Get(c.image());
+        if (!p.isNull()) return &p;
+    }
+    if (!c.ownPicture().empty()) {
+        const QPixmap& p = images.Own(c.ownPicture());
+        if (!p.isNull()) return &p;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(FrontEnd& front_end, Form& form, int serial)
+    : QWidget(nullptr), front_end_(front_end), form_(&form), serial_(serial) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    canvas_ = new FormCanvas(*this);
+    canvas_->setFixedSize(form.clientWidth(), form.clientHeight());
+    layout->addWidget(canvas_);
+    if (!form.menus().empty()) {
+        menu_bar_ = new QMenuBar(this);
+        layout->setMenuBar(menu_bar_);
+        BuildMenus();
+    }
+    setWindowTitle(QString::fromStdString(form.caption()));
+    const QPixmap& icon = front_end_.images().Own(own_picture::kIcon);
+    if (!icon.isNull()) setWindowIcon(QIcon(icon));
+    ApplyFlags();
+    setEnabled(form.enabled());
+    for (const auto& c : form.controls()) {
+        if (IsChildKind(c->kind()))
+            SyncChild(*c);
+        else
+            drawn_[c.get()] = ClientRect(*c);
+    }
+}
+
+FormWindow::~FormWindow() = default;
+
+QWidget* FormWindow::canvas() const {
+    return canvas_;
+}
+
+void FormWindow::ApplyFlags() {
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint;
+    if (form_->closable()) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    if (form_->keepOnTop()) flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+}
+
+void FormWindow::ShowForm() {
+    if (!placed_) {
+        placed_ = true;
+        adjustSize();
+        if (form_ && form_->centred()) {
+            if (QScreen* screen = QGuiApplication::primaryScreen()) {
+                QRect area = screen->availableGeometry();
+                QRect r(QPoint(0, 0), sizeHint());
+                r.moveCenter(area.center());
+                move(r.topLeft());
+            }
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::Detach() {
+    form_ = nullptr;
+    children_.clear();
+    drawn_.clear();
+    actions_.clear();
+    hide();
+}
+
+QRect FormWindow::ClientRect(const Control& c) const {
+    const Rect& r = c.rect();
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+QWidget* FormWindow::ChildOf(const Control& control) const {
+    auto it = children_.find(&control);
+    return it == children_.end() ? nullptr : it->second;
+}
+
+void FormWindow::SyncChild(Control& c) {
+    QWidget* w = ChildOf(c);
+    if (!w) {
+        switch (c.kind()) {
+            case ControlKind::Button: {
+                auto* b = new QPushButton(canvas_);
+                Control* control = &c;
+                connect(b, &QPushButton::clicked, this, [this, control] {
+                    if (!form_) return;
+                    front_end_.Run([this, control] {
+                        if (!form_ || !ChildOf(*control) || !control->enabled()) return;
+                        if (auto click = control->onClick) click();
+                    });
+                });
+                w = b;
+                break;
+            }
+            case ControlKind::Edit: {
+                auto* e = new QLineEdit(canvas_);
+                Control* control = &c;
+                connect(e, &QLineEdit::textEdited, this, [this, control](const QString& text) {
+                    if (form_ && ChildOf(*control)) control->SetText(text.toStdString());
+                });
+                w = e;
+                break;
+            }
+            case ControlKind::Display:
+                w = new DotMatrixDisplay(canvas_);
+                break;
+            default:
+                return;
+        }
+        children_[&c] = w;
+    }
+    w->setGeometry(ClientRect(c));
+    w->setEnabled(c.enabled());
+    const QString text = QString::fromStdString(c.text());
+    switch (c.kind()) {
+        case ControlKind::Button: {
+            auto* b = static_cast<QPushButton*>(w);
+            b->setText(text);
+            if (!c.font().empty()) b->setFont(FontFor(c, font()));
+            break;
+        }
+        case ControlKind::Edit: {
+            auto* e = static_cast<QLineEdit*>(w);
+            if (e->text() != text) e->setText(text);
+            if (!c.font().empty()) e->setFont(FontFor(c, font()));
+            break;
+        }
+        case ControlKind::Display: {
+            auto* d = static_cast<DotMatrixDisplay*>(w);
+            d->setCharSpace(c.charSpace());
+            d->setLitColour(c.litColour());
+            d->setScroll(c.scroll());
+            d->setCaption(c.text());
+            break;
+        }
+        default:
+            break;
+    }
+    w->setVisible(c.visible());
+}
+
+void FormWindow::ControlChanged(Control& c) {
+    if (!form_) return;
+    if (IsChildKind(c.kind())) {
+        SyncChild(c);
+        return;
+    }
+    const QRect now = ClientRect(c);
+    auto it = drawn_.find(&c);
+    if (it != drawn_.end() && it->second != now) canvas_->update(it->second);
+    canvas_->update(now);
+    drawn_[&c] = now;
+}
+
+void FormWindow::FormChanged() {
+    if (!form_) return;
+    setWindowTitle(QString::fromStdString(form_->caption()));
+    setEnabled(form_->enabled());
+    if (menu_bar_) menu_bar_->setEnabled(form_->enabled());
+    RefreshMenus();
+    canvas_->update();
+}
+
+void FormWindow::PaintClient(QPainter& p, const QRect& area) const {
+    if (!form_) return;
+    const ImageStore& images = front_end_.images();
+    if (form_->background() != kNoImage) {
+        const QPixmap& bg = images.Get(form_->background());
+        if (!bg.isNull()) p.drawPixmap(0, 0, bg);
+    } else if (!form_->ownPicture().empty()) {
+        const QPixmap& bg = images.Own(form_->ownPicture());
+        if (!bg.isNull()) p.drawPixmap(0, 0, bg);
+    }
+    const QPalette& pal = canvas_->palette();
+    for (const auto& owned : form_->controls()) {
+        const Control& c = *owned;
+        if (!c.visible() || IsChildKind(c.kind())) continue;
+        const QRect r = ClientRect(c);
+        if (!r.intersects(area)) continue;
+        switch (c.kind()) {
+            case ControlKind::Picture:
+            case ControlKind::PictureButton:
+                if (const QPixmap* pic = PictureOf(images, c)) {
+                    // Unscaled from the top-left, cut at the control's edges.
+                    const qreal dpr = pic->devicePixelRatio();
+                    p.drawPixmap(r.topLeft(), *pic,
+                                 QRectF(0, 0, r.width() * dpr, r.height() * dpr));
+                }
+                break;
+            case ControlKind::TextBox: {
+                p.fillRect(r, ToQColor(c.backColour(), pal));
+                // A sunken one-pixel frame.
+                p.setPen(pal.color(QPalette::Dark));
+                p.drawLine(r.topLeft(), r.topRight());
+                p.drawLine(r.topLeft(), r.bottomLeft());
+                p.setPen(pal.color(QPalette::Light));
+                p.drawLine(r.bottomLeft(), r.bottomRight());
+                p.drawLine(r.topRight(), r.bottomRight());
+                p.setPen(ToQColor(c.foreColour(), pal));
+                p.setFont(FontFor(c, canvas_->font()));
+                const Qt::Alignment align =
+                    (c.centred() ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+                p.drawText(r.adjusted(3, 1, -3, -1), static_cast<int>(align),
+                           QString::fromStdString(c.text()));
+                break;
+            }
+            case ControlKind::Label: {
+                if (!IsSystemColour(c.backColour())) p.fillRect(r, ToQColor(c.backColour(), pal));
+                p.setPen(ToQColor(c.foreColour(), pal));
+                p.setFont(FontFor(c, canvas_->font()));
+                const Qt::Alignment align =
+                    (c.centred() ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+                p.drawText(r, static_cast<int>(align) | Qt::TextWordWrap,
+                           QString::fromStdString(c.text()));
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+void FormWindow::ClientPressed(QPoint pos) {
+    if (!form_ || !form_->enabled()) return;
+    front_end_.Run([this, pos] {
+        // A tick that ran first may have unloaded or disabled the form.
+        if (!form_ || !form_->enabled()) return;
+        const auto& controls = form_->controls();
+        for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+            const Control& c = **it;
+            if (!c.visible() || IsChildKind(c.kind())) continue;
+            if (!ClientRect(c).contains(pos)) continue;
+            // The topmost control under the mouse takes the click.
+            if (IsPictureKind(c.kind()) && c.enabled() && c.onClick) {
+                auto click = c.onClick;
+                click();
+            }
+            return;
+        }
+    });
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The form decides; the engine unloads it when it agrees.
+    event->ignore();
+    if (!form_ || !form_->closable() || !form_->enabled()) return;
+    Form* form = form_;
+    front_end_.Run([form] { form->RequestClose(); });
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_)
+        front_end_.WindowActivated(*this);
+}
+
+void FormWindow::BuildMenus() {
+    // Menus built before go once the running event is over.
+    for (QAction* old : menu_bar_->actions())
+        if (QMenu* menu = old->menu()) menu->deleteLater();
+    menu_bar_->clear();
+    actions_.clear();
+    auto& menus = form_->menus();
+    for (std::size_t m = 0; m < menus.size(); ++m) {
+        QMenu* menu = menu_bar_->addMenu(QString::fromStdString(menus[m].caption));
+        for (std::size_t i = 0; i < menus[m].items.size(); ++i) {
+            const MenuItem& item = menus[m].items[i];
+            if (item.separator || item.caption == "-") {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromStdString(item.caption));
+            actions_.push_back({action, m, i});
+            connect(action, &QAction::triggered, this, [this, m, i] {
+                if (!form_ || !form_->enabled()) return;
+                front_end_.Run([this, m, i] {
+                    if (!form_) return;
+                    auto& all = form_->menus();
+                    if (m >= all.size() || i >= all[m].items.size()) return;
+                    if (auto click = all[m].items[i].onClick) click();
+                });
+                // The engine owns the ticks; undo Qt's own toggling.
+                RefreshMenus();
+            });
+        }
+    }
+    RefreshMenus();
+}
+
+void FormWindow::RefreshMenus() {
+    if (!form_ || !menu_bar_) return;
+    auto& menus = form_->menus();
+    // A menu added or taken away since: build the bar again.
+    std::size_t items = 0;
+    for (const auto& m : menus)
+        for (const auto& i : m.items) items += i.separator || i.caption == "-" ? 0 : 1;
+    if (items != actions_.size() ||
+        static_cast<std::size_t>(menu_bar_->actions().size()) != menus.size()) {
+        BuildMenus();
+        return;
+    }
+    for (const ActionRef& ref : actions_) {
+        const MenuItem& item = menus[ref.menu].items[ref.item];
+        ref.action->setText(QString::fromStdString(item.caption));
+        ref.action->setCheckable(item.checked);
+        ref.action->setChecked(item.checked);
+        ref.action->setShortcut(
+            QKeySequence(QString::fromStdString(item.shortcut), QKeySequence::PortableText));
+    }
+    for (std::size_t m = 0; m < menus.size(); ++m)
+        menu_bar_->actions()[static_cast<qsizetype>(m)]->setText(
+            QString::fromStdString(menus[m].caption));
+}
+
+QAction* FormWindow::ActionOf(const std::string& item_name) const {
+    if (!form_) return nullptr;
+    for (const ActionRef& ref : actions_)
+        if (form_->menus()[ref.menu].items[ref.item].name == item_name) return ref.action;
+    return nullptr;
+}
+
+}  // namespace bj

@@ -1,0 +1,78 @@
+#pragma once
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/control.h"
+#include "runtime/form.h"
+
+class QMenuBar;
+class QAction;
+
+namespace bj {
+
+class FrontEnd;
+class FormCanvas;
+
+// The window of one loaded form: the client area (a canvas that paints the
+// background and the picture, text and label controls), child widgets for
+// buttons, edit boxes and display lines, and the form's menu bar.
+class FormWindow : public QWidget {
+    Q_OBJECT
+  public:
+    FormWindow(FrontEnd& front_end, Form& form, int serial);
+    ~FormWindow() override;
+
+    // Null once the form has been unloaded.
+    Form* form() const { return form_; }
+    int serial() const { return serial_; }
+    QWidget* canvas() const;
+    QMenuBar* menuBar() const { return menu_bar_; }
+    // The child widget showing a button, edit box or display line.
+    QWidget* ChildOf(const Control& control) const;
+    // The menu action of a form's menu item (null for a separator or no such item).
+    QAction* ActionOf(const std::string& item_name) const;
+
+    // Shows the window (centred on the first showing when the form asks for it).
+    void ShowForm();
+    // Lets go of the form before the engine discards its controls.
+    void Detach();
+
+    void FormChanged();
+    void ControlChanged(Control& control);
+
+    // The player pressed the mouse on the client area.
+    void ClientPressed(QPoint pos);
+    void PaintClient(QPainter& painter, const QRect& area) const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void ApplyFlags();
+    void BuildMenus();
+    void RefreshMenus();
+    void SyncChild(Control& control);
+    QRect ClientRect(const Control& control) const;
+
+    FrontEnd& front_end_;
+    Form* form_;
+    int serial_;
+    FormCanvas* canvas_ = nullptr;
+    QMenuBar* menu_bar_ = nullptr;
+    bool placed_ = false;
+    std::unordered_map<const Control*, QWidget*> children_;
+    // Where each painted control was drawn last, to repaint what it leaves.
+    std::unordered_map<const Control*, QRect> drawn_;
+    struct ActionRef {
+        QAction* action;
+        std::size_t menu;
+        std::size_t item;
+    };
+    std::vector<ActionRef> actions_;
+};
+
+}  // namespace bj

@@ -1,0 +1,84 @@
+#include "platform/front_end.h"
+
+#include <QTimer>
+
+#include "platform/form_window.h"
+#include "runtime/form.h"
+
+namespace bj {
+
+FrontEnd::FrontEnd(Runtime& runtime, const ImageStore& images)
+    : runtime_(runtime), images_(images), driver_(runtime) {
+    runtime_.SetObserver(this);
+}
+
+FrontEnd::~FrontEnd() {
+    if (runtime_.observer() == this) runtime_.SetObserver(nullptr);
+    for (auto& [form, window] : windows_) delete window;
+    windows_.clear();
+}
+
+void FrontEnd::Run(const std::function<void()>& handler) {
+    driver_.Sync();
+    runtime_.Dispatch(handler);
+    driver_.Arm();
+}
+
+FormWindow* FrontEnd::WindowOf(const Form& form) const {
+    auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+void FrontEnd::FormLoaded(Form& form) {
+    if (FormWindow* old = WindowOf(form)) {
+        old->Detach();
+        old->deleteLater();
+    }
+    windows_[&form] = new FormWindow(*this, form, next_serial_++);
+}
+
+void FrontEnd::FormShown(Form& form) {
+    if (FormWindow* w = WindowOf(form)) w->ShowForm();
+}
+
+void FrontEnd::FormUnloaded(Form& form) {
+    auto it = windows_.find(&form);
+    if (it == windows_.end()) return;
+    FormWindow* w = it->second;
+    windows_.erase(it);
+    // The unload may come from one of the window's own events: it goes once the
+    // event is over, and lets go of the controls now.
+    w->Detach();
+    w->deleteLater();
+}
+
+void FrontEnd::FormChanged(Form& form) {
+    if (FormWindow* w = WindowOf(form)) w->FormChanged();
+}
+
+void FrontEnd::ControlChanged(Control& control) {
+    if (FormWindow* w = WindowOf(control.form())) w->ControlChanged(control);
+}
+
+void FrontEnd::WindowActivated(FormWindow& window) {
+    const int previous = last_active_;
+    last_active_ = window.serial();
+    // Only a return from another of the program's windows counts.
+    if (previous == 0 || previous == window.serial()) return;
+    pending_activation_ = &window;
+    RunPendingActivation();
+}
+
+void FrontEnd::RunPendingActivation() {
+    FormWindow* w = pending_activation_;
+    if (!w) return;
+    if (runtime_.busy()) {
+        // Not inside another handler (a message box is up): look again shortly.
+        QTimer::singleShot(SchedulerDriver::kBusyRetryMs, this, [this] { RunPendingActivation(); });
+        return;
+    }
+    pending_activation_ = nullptr;
+    if (Form* form = w->form()) Run([form] { form->Activate(); });
+}
+
+}  // namespace bj

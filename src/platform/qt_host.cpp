@@ -1,0 +1,128 @@
+#include "platform/qt_host.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QThread>
+#include <QTime>
+#include <QUrl>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/sound_player.h"
+
+namespace bj {
+
+QtHost::QtHost(QString program_folder)
+    : folder_(program_folder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                       : std::move(program_folder)),
+      sounds_(std::make_unique<SoundPlayer>(QDir(folder_).filePath("sounds").toStdString())),
+      random_(std::random_device{}()) {}
+
+QtHost::~QtHost() = default;
+
+void QtHost::PlaySound(const std::string& file) {
+    sounds_->Play(file);
+}
+
+MsgResult QtHost::MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
+                             MsgIcon icon) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setText(QString::fromStdString(text));
+    switch (icon) {
+        case MsgIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case MsgIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MsgIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MsgIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MsgIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+    }
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    box.setWindowModality(Qt::ApplicationModal);
+    const int answer = box.exec();
+    if (buttons == MsgButtons::Ok) return MsgResult::Ok;
+    return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+}
+
+void QtHost::OpenUrl(const std::string& url) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+double QtHost::SecondsSinceMidnight() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+void QtHost::Block(int ms) {
+    // Deliberately on the GUI thread: the game's pauses handle no events.
+    if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+int QtHost::Random(int n) {
+    if (n <= 1) return 1;
+    return std::uniform_int_distribution<int>(1, n)(random_);
+}
+
+void QtHost::Quit() {
+    // Queued, so the running handler finishes first.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void QtHost::SetStayOnTop(QWidget& window, bool on) {
+    const Qt::WindowFlags flags = window.windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
+    if (flags == window.windowFlags()) return;
+    if (QWindow* handle = window.windowHandle()) {
+        // Tell the window system directly: QWidget::setWindowFlags would hide and
+        // re-create the window.
+        window.overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        window.setWindowFlags(flags);
+    }
+}
+
+void QtHost::KeepOnTop(Form& form, bool on) {
+    if (!lookup_) return;
+    if (QWidget* w = lookup_(form)) SetStayOnTop(*w, on);
+}
+
+std::optional<std::string> QtHost::RegistryValue(const std::string& key, const std::string& value) {
+    const QString path = QDir(folder_).filePath("registry.ini");
+    if (!QFileInfo::exists(path)) return std::nullopt;
+    QSettings ini(path, QSettings::IniFormat);
+    // A registry path's backslashes are INI subsection separators.
+    ini.beginGroup(QString::fromStdString(key).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const QVariant v = ini.value(QString::fromStdString(value));
+    ini.endGroup();
+    if (!v.isValid()) return std::nullopt;
+    return v.toString().toStdString();
+}
+
+bool QtHost::StartProgram(const std::string& path) {
+    return QProcess::startDetached(QString::fromStdString(path), {});
+}
+
+std::string QtHost::ProgramFolder() {
+    return folder_.toStdString();
+}
+
+}  // namespace bj

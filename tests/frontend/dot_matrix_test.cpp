@@ -1,0 +1,112 @@
+#include "platform/dot_matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QImage>
+#include <QTimer>
+#include <set>
+
+namespace bj {
+namespace {
+
+// The dot columns 0..n-1 of a row as a string of '#' and '.'.
+std::string Row(const DotMatrixDisplay& d, int row, int from, int n) {
+    std::string s;
+    for (int c = from; c < from + n; ++c) s += d.dotLit(c, row) ? '#' : '.';
+    return s;
+}
+
+TEST(DotMatrixDisplay, TwentyFiveCellsFillTheMainDisplayEdgeToEdge) {
+    DotMatrixDisplay d;
+    d.resize(465, 28);
+    d.setCharSpace(2);
+    EXPECT_EQ(d.columns(), 25);
+    EXPECT_DOUBLE_EQ(d.dotPitch() * 25 * 7, 465.0);
+
+    // 25 characters: the first sits one dot from the left edge, the last one dot
+    // from the right edge; a 26th is cut off.
+    d.setCaption(std::string(25, 'H') + "X");
+    EXPECT_EQ(Row(d, 0, 0, 7), ".#...#.");
+    EXPECT_EQ(Row(d, 0, 24 * 7, 7), ".#...#.");
+    EXPECT_FALSE(d.dotLit(25 * 7 + 1, 0));
+
+    // Drawn: the centre of the last lit dot is in the lit colour, the gap after it
+    // at the right edge is not.
+    d.setLitColour(Rgb(0, 255, 0));
+    const QImage img = d.grab().toImage();
+    const double pitch = d.dotPitch();
+    const int y = static_cast<int>(28.0 / 7 / 2);
+    EXPECT_GT(img.pixelColor(static_cast<int>((173 + 0.5) * pitch), y).green(), 200);
+    EXPECT_LT(img.pixelColor(464, y).green(), 100);
+}
+
+TEST(DotMatrixDisplay, CaptionReadsBackExactlyAndLeadingSpacesTakeFullCells) {
+    DotMatrixDisplay d;
+    d.resize(465, 28);
+    d.setCharSpace(2);
+    d.setCaption("  I");
+    EXPECT_EQ(d.caption(), "  I");
+    EXPECT_EQ(Row(d, 0, 0, 14), "..............");
+    EXPECT_EQ(Row(d, 0, 14, 7), "..###..");
+
+    // A wider gap gives fewer, wider cells.
+    d.setCharSpace(3);
+    EXPECT_EQ(d.columns(), 22);
+    EXPECT_EQ(Row(d, 0, 16, 8), "..###...");
+}
+
+TEST(DotMatrixDisplay, EveryCharacterHasAGlyphOfItsOwn) {
+    std::set<DotMatrixDisplay::Glyph> seen;
+    seen.insert(DotMatrixDisplay::GlyphFor(U' '));
+    for (char32_t ch = 33; ch <= 126; ++ch)
+        EXPECT_TRUE(seen.insert(DotMatrixDisplay::GlyphFor(ch)).second)
+            << "glyph of '" << static_cast<char>(ch) << "' is blank or a copy";
+    EXPECT_TRUE(seen.insert(DotMatrixDisplay::GlyphFor(0xA3)).second) << "pound sign";
+
+    // The pound sign arrives as UTF-8 or as a single Latin-1 byte.
+    DotMatrixDisplay utf8, latin1;
+    for (DotMatrixDisplay* d : {&utf8, &latin1}) {
+        d->resize(465, 28);
+        d->setCharSpace(2);
+    }
+    utf8.setCaption(
+        "\xC2\xA3"
+        "5");
+    latin1.setCaption(
+        "\xA3"
+        "5");
+    EXPECT_EQ(utf8.caption(),
+              "\xC2\xA3"
+              "5");
+    for (int row = 0; row < 7; ++row) {
+        EXPECT_EQ(Row(utf8, row, 0, 14), Row(latin1, row, 0, 14));
+        EXPECT_NE(Row(utf8, row, 7, 7), ".......") << "'5' in the second cell, row " << row;
+    }
+}
+
+TEST(DotMatrixDisplay, ScrollingMovesTheTextByItselfAndStopsWhenSwitchedOff) {
+    DotMatrixDisplay d;
+    d.resize(465, 28);
+    d.setCharSpace(2);
+    d.setCaption("I");
+    const std::string still = Row(d, 0, 0, 7);
+    d.setScroll(true);
+    d.show();
+
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (Row(d, 0, 0, 7) != still) loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_NE(Row(d, 0, 0, 7), still);
+
+    d.setScroll(false);
+    EXPECT_EQ(Row(d, 0, 0, 7), still);
+}
+
+}  // namespace
+}  // namespace bj

@@ -1,0 +1,268 @@
+#include "platform/front_end.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTimer>
+#include <functional>
+
+#include "platform/dot_matrix.h"
+#include "platform/form_window.h"
+#include "platform/image_store.h"
+#include "runtime/form.h"
+
+namespace bj {
+namespace {
+
+class QuietHost : public Host {
+  public:
+    void PlaySound(const std::string&) override {}
+    MsgResult MessageBox(const std::string&, const std::string&, MsgButtons, MsgIcon) override {
+        return MsgResult::Ok;
+    }
+    void OpenUrl(const std::string&) override {}
+    double SecondsSinceMidnight() override { return 0; }
+    void Block(int) override {}
+    int Random(int) override { return 1; }
+    void Quit() override {}
+    void KeepOnTop(Form&, bool) override {}
+    std::optional<std::string> RegistryValue(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    bool StartProgram(const std::string&) override { return false; }
+    std::string ProgramFolder() override { return "."; }
+};
+
+// A small window: a picture button, a disabled lamp, a picture over part of the
+// button, a display line, a timer and a menu.
+class TestForm : public Form {
+  public:
+    explicit TestForm(Runtime& runtime) : Form(runtime, "Test", 300, 200) {
+        SetCaption("Test Window");
+        menus_.push_back({"mnuGame",
+                          "&Game",
+                          {{"mnuNew", "&New", "F2", false, false, [this] { ++news; }},
+                           {"sep", "-", "", true, false, nullptr},
+                           {"mnuSound", "&Sound", "Ctrl+S", false, true,
+                            [this] { SetChecked("mnuSound", !Item("mnuSound").checked); }}}});
+    }
+    void SetClosable(bool on) { closable_ = on; }
+
+    int clicks = 0, lamp_clicks = 0, cover_clicks = 0, news = 0, ticks = 0;
+    bool allow_close = true;
+    std::function<void()> on_tick;
+
+  protected:
+    void CreateControls() override {
+        Control& go = AddControl("go", ControlKind::PictureButton, {10, 10, 64, 54});
+        go.Show(Img("startpiclight"));
+        go.onClick = [this] { ++clicks; };
+        Control& lamp = AddControl("lamp", ControlKind::Picture, {100, 10, 64, 54});
+        lamp.Show(Img("stoppiclight"));
+        lamp.SetEnabled(false);
+        lamp.onClick = [this] { ++lamp_clicks; };
+        Control& cover = AddControl("cover", ControlKind::Picture, {60, 10, 30, 30});
+        cover.onClick = [this] { ++cover_clicks; };
+        AddControl("line", ControlKind::Display, {0, 100, 300, 28});
+        AddTimer("tick", 1, false, [this] {
+            ++ticks;
+            if (on_tick) on_tick();
+        });
+    }
+    bool OnQueryUnload() override { return allow_close; }
+};
+
+// Runs the event loop until done() holds (or a generous safety limit passes).
+bool SpinUntil(const std::function<bool()>& done) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done()) loop.quit();
+    });
+    poll.start(1);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (!done()) loop.exec();
+    return done();
+}
+
+void Press(QWidget* w, QPoint pos) {
+    QMouseEvent press(QEvent::MouseButtonPress, pos, w->mapToGlobal(pos), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+}
+
+class FrontEndTest : public ::testing::Test {
+  protected:
+    static const ImageStore& Images() {
+        static const ImageStore store;
+        return store;
+    }
+    void SetUp() override { front = std::make_unique<FrontEnd>(runtime, Images()); }
+    void TearDown() override {
+        form.reset();
+        front.reset();
+    }
+    FormWindow* Load() {
+        front->Run([this] { form->Show(); });
+        return front->WindowOf(*form);
+    }
+
+    QuietHost host;
+    Runtime runtime{host};
+    std::unique_ptr<FrontEnd> front;
+    std::unique_ptr<TestForm> form = std::make_unique<TestForm>(runtime);
+};
+
+TEST_F(FrontEndTest, ShowingAFormOpensAWindowOfItsClientSizeAndUnloadingClosesIt) {
+    FormWindow* w = Load();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Test Window");
+    EXPECT_EQ(w->canvas()->size(), QSize(300, 200));
+    ASSERT_NE(w->menuBar(), nullptr);
+    EXPECT_EQ(w->size(), QSize(300, 200 + w->menuBar()->sizeHint().height()));
+
+    front->Run([this] { form->SetCaption("Renamed"); });
+    EXPECT_EQ(w->windowTitle(), "Renamed");
+
+    front->Run([this] { form->Unload(); });
+    EXPECT_EQ(front->WindowOf(*form), nullptr);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->form(), nullptr);
+}
+
+TEST_F(FrontEndTest, PicturesAreDrawnFromTheStoreAndRepaintedWhenTheyChange) {
+    FormWindow* w = Load();
+    auto pixel = [&](QPoint p) { return w->canvas()->grab().toImage().pixel(p); };
+    auto stored = [&](const char* name, QPoint p) {
+        return Images().Get(Img(name)).toImage().pixel(p);
+    };
+    const QPoint inside(10 + 20, 10 + 40);
+    EXPECT_EQ(pixel(inside), stored("startpiclight", {20, 40}));
+    front->Run([this] { form->C("go").Show(Img("startpicdark")); });
+    EXPECT_EQ(pixel(inside), stored("startpicdark", {20, 40}));
+    front->Run([this] { form->C("go").SetVisible(false); });
+    EXPECT_EQ(pixel(inside), w->canvas()->palette().color(QPalette::Window).rgb());
+}
+
+TEST_F(FrontEndTest, ClicksGoToTheTopmostEnabledPictureOfAnEnabledForm) {
+    FormWindow* w = Load();
+    QWidget* canvas = w->canvas();
+    Press(canvas, {20, 20});  // the button
+    EXPECT_EQ(form->clicks, 1);
+    Press(canvas, {120, 20});  // the disabled lamp
+    EXPECT_EQ(form->lamp_clicks, 0);
+    Press(canvas, {65, 20});  // the button under the later picture
+    EXPECT_EQ(form->cover_clicks, 1);
+    EXPECT_EQ(form->clicks, 1);
+    Press(canvas, {250, 180});  // nothing there
+    EXPECT_EQ(form->clicks, 1);
+
+    front->Run([this] { form->SetEnabled(false); });
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_FALSE(w->menuBar()->isEnabled());
+    Press(canvas, {20, 20});
+    EXPECT_EQ(form->clicks, 1);
+}
+
+TEST_F(FrontEndTest, TheCloseBoxAsksTheForm) {
+    FormWindow* w = Load();
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    form->allow_close = false;
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(form->loaded());
+    form->allow_close = true;
+    w->close();
+    EXPECT_FALSE(form->loaded());
+    EXPECT_EQ(front->WindowOf(*form), nullptr);
+
+    // A window without a close box refuses even when the form would agree.
+    form->SetClosable(false);
+    w = Load();
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(form->loaded());
+}
+
+TEST_F(FrontEndTest, MenusCarryCaptionsShortcutsAndTicksFromTheForm) {
+    FormWindow* w = Load();
+    const QList<QAction*> menus = w->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->text(), "&Game");
+    const QList<QAction*> items = menus[0]->menu()->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_TRUE(items[1]->isSeparator());
+
+    QAction* fresh = w->ActionOf("mnuNew");
+    QAction* sound = w->ActionOf("mnuSound");
+    ASSERT_TRUE(fresh && sound);
+    EXPECT_EQ(fresh->text(), "&New");
+    EXPECT_EQ(fresh->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(sound->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_TRUE(sound->isChecked());
+    EXPECT_FALSE(fresh->isChecked());
+
+    fresh->trigger();
+    EXPECT_EQ(form->news, 1);
+    EXPECT_FALSE(fresh->isChecked()) << "the engine's tick, not Qt's toggle";
+    sound->trigger();
+    EXPECT_FALSE(form->Item("mnuSound").checked);
+    EXPECT_FALSE(sound->isChecked());
+    front->Run([this] { form->SetChecked("mnuSound", true); });
+    EXPECT_TRUE(sound->isChecked());
+}
+
+TEST_F(FrontEndTest, DisplayLinesFollowTheirControl) {
+    FormWindow* w = Load();
+    auto* line = qobject_cast<DotMatrixDisplay*>(w->ChildOf(form->C("line")));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->geometry(), QRect(0, 100, 300, 28));
+    front->Run([this] {
+        Control& c = form->C("line");
+        c.SetText("  CREDIT 100");
+        c.SetLitColour(Rgb(0, 0, 255));
+        c.SetCharSpace(3);
+        c.SetScroll(true);
+    });
+    EXPECT_EQ(line->caption(), "  CREDIT 100");
+    EXPECT_EQ(line->litColour(), QColor(0, 0, 255));
+    EXPECT_EQ(line->charSpace(), 3);
+    EXPECT_TRUE(line->scroll());
+    front->Run([this] { form->C("line").SetVisible(false); });
+    EXPECT_FALSE(line->isVisible());
+}
+
+TEST_F(FrontEndTest, TheDriverRunsDueTicksAndArmsNothingWhenIdle) {
+    Load();
+    EXPECT_FALSE(front->driver().armed());
+    front->Run([this] { form->T("tick").SetEnabled(true); });
+    EXPECT_TRUE(front->driver().armed());
+    EXPECT_TRUE(SpinUntil([this] { return form->ticks >= 1; }));
+
+    front->Run([this] { form->T("tick").SetEnabled(false); });
+    EXPECT_FALSE(front->driver().armed());
+}
+
+TEST_F(FrontEndTest, NoTickRunsInsideAHandler) {
+    Load();
+    front->Run([this] { form->T("tick").SetEnabled(true); });
+    int ticks_before = -1, ticks_inside = -1;
+    front->Run([&] {
+        // As if a message box were up: the running timer falls due meanwhile.
+        ticks_before = form->ticks;
+        const std::int64_t until = front->driver().Now() + 30;
+        SpinUntil([&] { return front->driver().Now() > until; });
+        ticks_inside = form->ticks;
+    });
+    EXPECT_EQ(ticks_inside, ticks_before);
+    EXPECT_TRUE(SpinUntil([&] { return form->ticks > ticks_inside; }));
+}
+
+}  // namespace
+}  // namespace bj
