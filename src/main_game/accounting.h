@@ -7,7 +7,7 @@ class MainForm;
 // The machine's accounting: the stake split of a paid game, money in, the
 // payout percentage, and the two resets.
 class Accounting {
-  public:
+public:
     explicit Accounting(MainForm& m) : m_(m) {}
 
     // Takes 25p from the credits and books it into the funds and the hopper.
@@ -17,7 +17,7 @@ class Accounting {
     void NewGame();
     void ResetRound();
 
-  private:
+private:
     MainForm& m_;
 };
 

@@ -98,9 +98,8 @@ void DisplayTexts::letemspin_Timer() {
 
 void DisplayTexts::ilikeit_Timer() {
     static const char* const kGrowing[8] = {
-        "            K",      "           IKE",       "          LIKE ",
-        "        I LIKE I",   "        I LIKE IT",    "        I LIKE IT ",
-        "      * I LIKE IT *", "     ** I LIKE IT **"};
+        "            K",     "           IKE",     "          LIKE ",     "        I LIKE I",
+        "        I LIKE IT", "        I LIKE IT ", "      * I LIKE IT *", "     ** I LIKE IT **"};
     const int step = m_.messageStep;
     if (step >= 1 && step <= 8) m_.displayline->SetText(kGrowing[step - 1]);
     if (step >= 9 && step <= 22)

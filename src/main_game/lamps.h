@@ -7,13 +7,13 @@ class MainForm;
 
 // The always-running lamp flasher of the machine's picture buttons.
 class Lamps {
-  public:
+public:
     explicit Lamps(MainForm& m) : m_(m) {}
 
     void butflash_Timer();
     std::int16_t flashPhase() const { return flashPhase_; }
 
-  private:
+private:
     MainForm& m_;
     std::int16_t flashPhase_ = 0;
 };

@@ -26,7 +26,7 @@ class Game;
 // menus. It lives for the whole run. Fields that several concerns share sit here;
 // each concern keeps its own.
 class MainForm : public Form {
-  public:
+public:
     explicit MainForm(Game& game);
 
     Game& game() { return game_; }
@@ -127,13 +127,13 @@ class MainForm : public Form {
     Settings settings;
     EntrySequence entry;
 
-  protected:
+protected:
     void CreateControls() override;
     void OnLoad() override;
     void OnActivate() override;
     bool OnQueryUnload() override;
 
-  private:
+private:
     void BuildMenus();
     void SaveFiles();
 

@@ -10,7 +10,7 @@ class MainForm;
 // The meter line: the bank at the left of the display line, the credits at the
 // right, and during a pay-out the win between them.
 class Meters {
-  public:
+public:
     explicit Meters(MainForm& m) : m_(m) {}
 
     void ShowMeters();
@@ -19,7 +19,7 @@ class Meters {
     static std::string MeterLine(Money bank, Money credits);
     static std::string MeterLineWithWin(Money bank, Money win, Money credits);
 
-  private:
+private:
     MainForm& m_;
 };
 

@@ -11,8 +11,7 @@ namespace {
 struct NudgeImages {
     ImageId nudge0 = Img("nudge0");
     ImageId single[5] = {kNoImage, Img("nudge1"), Img("nudge2"), Img("nudge3"), Img("nudge4")};
-    ImageId count[5] = {kNoImage, Img("nudge1"), Img("nudge12"), Img("nudge123"),
-                        Img("nudge1234")};
+    ImageId count[5] = {kNoImage, Img("nudge1"), Img("nudge12"), Img("nudge123"), Img("nudge1234")};
     ImageId hold_light = Img("holdpiclight");
     ImageId hold_dark = Img("holdpicdark");
 };

@@ -9,7 +9,7 @@ class MainForm;
 
 // Judges the win line against the pay table and THREE IN A ROW.
 class PayTable {
-  public:
+public:
     explicit PayTable(MainForm& m) : m_(m) {}
 
     void CheckWin();
@@ -21,7 +21,7 @@ class PayTable {
 
     static constexpr const char* kThreeInARow = "* THREE IN A ROW *";
 
-  private:
+private:
     MainForm& m_;
 };
 

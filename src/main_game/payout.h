@@ -8,7 +8,7 @@ class MainForm;
 // Money moves between the meters two ways: the transfer of a pound from the bank
 // to the credits, and the pay-out of the win into the bank 20p a tick.
 class Payout {
-  public:
+public:
     explicit Payout(MainForm& m) : m_(m) {}
 
     void transfer_Click() { InsertCoin(); }
@@ -21,7 +21,7 @@ class Payout {
     std::int16_t payStep() const { return payStep_; }
     std::int16_t payEndStep() const { return payEndStep_; }
 
-  private:
+private:
     void PayStep();
 
     MainForm& m_;

@@ -7,7 +7,7 @@ class MainForm;
 
 // Draws the three reel windows at their stops in one of three looks.
 class Reels {
-  public:
+public:
     explicit Reels(MainForm& m) : m_(m) {}
 
     // Gives reel window `reel` (1..3) the picture of its stop in `look`; a stop
@@ -34,7 +34,7 @@ class Reels {
     // Puts a reel on a stop: the stop, the lit picture and the symbol name.
     void SetStop(int reel, int stop);
 
-  private:
+private:
     MainForm& m_;
 };
 

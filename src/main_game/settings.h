@@ -10,7 +10,7 @@ class MainForm;
 // The "&Options" settings (reel speed, sound, display colour) and the two web
 // pages of the "&Help" menu.
 class Settings {
-  public:
+public:
     explicit Settings(MainForm& m) : m_(m) {}
 
     // Ticks the menus for the stored settings and colours the display line.
@@ -29,7 +29,7 @@ class Settings {
     static std::string HelpAddress();
     static std::string HomeAddress();
 
-  private:
+private:
     MainForm& m_;
 };
 

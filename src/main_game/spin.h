@@ -7,7 +7,7 @@ class MainForm;
 // One game: the start button, the three spin timers, the random stops with their
 // re-draw rules and the end of a paid spin.
 class Spin {
-  public:
+public:
     explicit Spin(MainForm& m) : m_(m) {}
 
     void start_Click();
@@ -25,7 +25,7 @@ class Spin {
     // must change nothing.
     bool ReelsOrMetersBusy() const;
 
-  private:
+private:
     // Shared frame logic of the three spin timers; `reel` is the timer's own reel.
     void SpinTick(int reel);
     int DrawStop() const;

@@ -7,7 +7,7 @@ class MainForm;
 
 // The free spin-in that completes a lined-up pair.
 class SpinIn {
-  public:
+public:
     explicit SpinIn(MainForm& m) : m_(m) {}
 
     void start_spin_in_Timer();
@@ -18,7 +18,7 @@ class SpinIn {
     // Two names pair when their last three characters are equal.
     static bool Pair(const std::string& a, const std::string& b);
 
-  private:
+private:
     MainForm& m_;
 };
 

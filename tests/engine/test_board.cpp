@@ -4,7 +4,7 @@ namespace bj::testing {
 namespace {
 
 class BoardTest : public GameTest {
-  protected:
+protected:
     void SetUp() override {
         Start();
         host.sounds.clear();

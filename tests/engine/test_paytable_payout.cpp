@@ -72,7 +72,7 @@ TEST_F(CheckWinTest, WinsStartTheBoardEntry) {
 }
 
 class PayoutTest : public GameTest {
-  protected:
+protected:
     void SetUp() override {
         Start();
         host.sounds.clear();

@@ -4,7 +4,7 @@ namespace bj::testing {
 namespace {
 
 class SpinTest : public GameTest {
-  protected:
+protected:
     void SetUp() override {
         Start();
         g().reelSpeed = 1;
