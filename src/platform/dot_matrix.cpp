@@ -183,8 +183,8 @@ void DotMatrixDisplay::setLitColour(Colour c) {
     const QColor lit(RedOf(c), GreenOf(c), BlueOf(c));
     if (lit == lit_) return;
     lit_ = lit;
-    // An unlit dot: the lit colour at a sixth of its strength over a dark grey.
-    unlit_ = QColor(24 + lit.red() / 6, 24 + lit.green() / 6, 24 + lit.blue() / 6);
+    // An unlit dot: the lit colour at a seventh of its strength over a dark grey.
+    unlit_ = QColor(18 + lit.red() / 7, 18 + lit.green() / 7, 18 + lit.blue() / 7);
     face_ = QPixmap();
     update();
 }
@@ -286,7 +286,7 @@ void DotMatrixDisplay::paintEvent(QPaintEvent* event) {
     const int columns_across = DotColumns();
     const double pitch_x = dotPitch();
     const double pitch_y = height() / static_cast<double>(kGlyphRows);
-    const double dot_w = pitch_x * 0.82;
+    const double dot_w = pitch_x * 0.88;
     const double dot_h = std::min(pitch_y * 0.82, dot_w * 1.35);
     auto dot_rect = [&](int column, int row) {
         return QRectF(column * pitch_x + (pitch_x - dot_w) / 2,
@@ -310,12 +310,25 @@ void DotMatrixDisplay::paintEvent(QPaintEvent* event) {
         QRectF(QPointF(event->rect().topLeft()) * dpr, QSizeF(event->rect().size()) * dpr));
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(lit_);
+    // A lit dot: a soft glow over its whole cell, a full body in the lit colour
+    // and a lighter core, so that small dots still read as light.
+    QColor glow = lit_;
+    glow.setAlpha(90);
+    const QColor core = lit_.lighter(135);
     for (int c = 0; c < columns_across; ++c) {
         const std::uint8_t bits = ColumnBits(c);
         if (!bits) continue;
-        for (int r = 0; r < kGlyphRows; ++r)
-            if (bits >> r & 1) p.drawEllipse(dot_rect(c, r));
+        for (int r = 0; r < kGlyphRows; ++r) {
+            if (!(bits >> r & 1)) continue;
+            const QRectF body = dot_rect(c, r);
+            const QRectF cell(c * pitch_x, r * pitch_y, pitch_x, pitch_y);
+            p.setBrush(glow);
+            p.drawRoundedRect(cell.adjusted(-0.3, -0.3, 0.3, 0.3), 1.0, 1.0);
+            p.setBrush(lit_);
+            p.drawRoundedRect(body, body.width() / 3, body.height() / 3);
+            p.setBrush(core);
+            p.drawEllipse(body.center(), body.width() / 4, body.height() / 4);
+        }
     }
 }
 

@@ -18,7 +18,7 @@ namespace bj {
 // With scrolling on, the text runs along the display by itself (a marquee).
 class DotMatrixDisplay : public QWidget {
     Q_OBJECT
-  public:
+public:
     // The dot pitch of the main display: 25 cells of 5 + 2 dots across 465 pixels.
     static constexpr double kNominalPitch = 465.0 / 175.0;
     static constexpr int kGlyphRows = 7;
@@ -53,13 +53,13 @@ class DotMatrixDisplay : public QWidget {
 
     QSize sizeHint() const override { return {465, 28}; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-  private:
+private:
     void Rebuild();
     void UpdateTimer();
     void Step();

@@ -21,12 +21,12 @@ namespace bj {
 
 // The client area of a form window.
 class FormCanvas : public QWidget {
-  public:
+public:
     explicit FormCanvas(FormWindow& window) : QWidget(&window), window_(window) {
         setAutoFillBackground(true);
     }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
         window_.PaintClient(p, event->rect());
@@ -37,7 +37,7 @@ class FormCanvas : public QWidget {
     // A quick second click is another press, not something else.
     void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
-  private:
+private:
     FormWindow& window_;
 };
 
@@ -101,7 +101,6 @@ const QPixmap* PictureOf(const ImageStore& images, const Control& c) {
 
 FormWindow::FormWindow(FrontEnd& front_end, Form& form, int serial)
     : QWidget(nullptr), front_end_(front_end), form_(&form), serial_(serial) {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -21,13 +21,16 @@ class FormCanvas;
 // buttons, edit boxes and display lines, and the form's menu bar.
 class FormWindow : public QWidget {
     Q_OBJECT
-  public:
+public:
     FormWindow(FrontEnd& front_end, Form& form, int serial);
     ~FormWindow() override;
 
     // Null once the form has been unloaded.
     Form* form() const { return form_; }
     int serial() const { return serial_; }
+    // Whether the window has been the active window before.
+    bool wasActive() const { return was_active_; }
+    void SetWasActive() { was_active_ = true; }
     QWidget* canvas() const;
     QMenuBar* menuBar() const { return menu_bar_; }
     // The child widget showing a button, edit box or display line.
@@ -47,11 +50,11 @@ class FormWindow : public QWidget {
     void ClientPressed(QPoint pos);
     void PaintClient(QPainter& painter, const QRect& area) const;
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-  private:
+private:
     void ApplyFlags();
     void BuildMenus();
     void RefreshMenus();
@@ -64,6 +67,7 @@ class FormWindow : public QWidget {
     FormCanvas* canvas_ = nullptr;
     QMenuBar* menu_bar_ = nullptr;
     bool placed_ = false;
+    bool was_active_ = false;
     std::unordered_map<const Control*, QWidget*> children_;
     // Where each painted control was drawn last, to repaint what it leaves.
     std::unordered_map<const Control*, QRect> drawn_;

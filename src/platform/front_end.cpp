@@ -63,8 +63,11 @@ void FrontEnd::ControlChanged(Control& control) {
 void FrontEnd::WindowActivated(FormWindow& window) {
     const int previous = last_active_;
     last_active_ = window.serial();
-    // Only a return from another of the program's windows counts.
-    if (previous == 0 || previous == window.serial()) return;
+    // Showing a window activates its form already (the engine does that); after
+    // that only a return from another of the program's windows counts.
+    const bool first_time = !window.wasActive();
+    window.SetWasActive();
+    if (first_time || previous == 0 || previous == window.serial()) return;
     pending_activation_ = &window;
     RunPendingActivation();
 }

@@ -20,7 +20,7 @@ class ImageStore;
 // Also drives the engine's timers.
 class FrontEnd : public QObject, public FormObserver {
     Q_OBJECT
-  public:
+public:
     // Becomes the runtime's observer at once (before the game starts).
     FrontEnd(Runtime& runtime, const ImageStore& images);
     ~FrontEnd() override;
@@ -45,7 +45,7 @@ class FrontEnd : public QObject, public FormObserver {
     void FormChanged(Form& form) override;
     void ControlChanged(Control& control) override;
 
-  private:
+private:
     void RunPendingActivation();
 
     Runtime& runtime_;

@@ -21,7 +21,15 @@ QtHost::QtHost(QString program_folder)
     : folder_(program_folder.isEmpty() ? QCoreApplication::applicationDirPath()
                                        : std::move(program_folder)),
       sounds_(std::make_unique<SoundPlayer>(QDir(folder_).filePath("sounds").toStdString())),
-      random_(std::random_device{}()) {}
+      random_(std::random_device{}()) {
+    // For trying the game out: BRAMBLEJACK_DRAWS="16,16,16" makes the first draws
+    // come out as listed (a jackpot line here); each is kept within the draw's range.
+    for (const QString& part : qEnvironmentVariable("BRAMBLEJACK_DRAWS").split(',')) {
+        bool ok = false;
+        const int v = part.trimmed().toInt(&ok);
+        if (ok) rigged_.push_back(v);
+    }
+}
 
 QtHost::~QtHost() = default;
 
@@ -77,6 +85,11 @@ void QtHost::Block(int ms) {
 }
 
 int QtHost::Random(int n) {
+    if (!rigged_.empty()) {
+        const int v = rigged_.front();
+        rigged_.pop_front();
+        return v < 1 ? 1 : v > n ? n : v;
+    }
     if (n <= 1) return 1;
     return std::uniform_int_distribution<int>(1, n)(random_);
 }

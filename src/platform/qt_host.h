@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,7 +17,7 @@ class SoundPlayer;
 
 // The engine's window on the world, on Qt.
 class QtHost : public Host {
-  public:
+public:
     // program_folder: where the program's data files live; empty means the folder
     // of the executable. Sounds are played from its "sounds" folder.
     explicit QtHost(QString program_folder = {});
@@ -45,10 +46,11 @@ class QtHost : public Host {
     // Sets or clears the stay-on-top hint of a window without moving it.
     static void SetStayOnTop(QWidget& window, bool on);
 
-  private:
+private:
     QString folder_;
     std::unique_ptr<SoundPlayer> sounds_;
     std::mt19937 random_;
+    std::deque<int> rigged_;
     std::function<QWidget*(Form&)> lookup_;
 };
 

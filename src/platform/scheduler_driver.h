@@ -12,7 +12,7 @@ class Runtime;
 // armed for the scheduler's next due tick and nothing at all when no timer runs.
 class SchedulerDriver : public QObject {
     Q_OBJECT
-  public:
+public:
     // While a handler runs (a modal message box), ticks are held back and looked
     // at again after this many milliseconds.
     static constexpr int kBusyRetryMs = 15;
@@ -31,9 +31,8 @@ class SchedulerDriver : public QObject {
     void Sync();
 
     bool armed() const { return timer_.isActive(); }
-    int armedDelay() const { return timer_.interval(); }
 
-  private:
+private:
     Runtime& runtime_;
     QTimer timer_;
     QElapsedTimer clock_;

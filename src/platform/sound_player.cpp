@@ -53,6 +53,9 @@ struct SoundPlayer::Impl {
 
 SoundPlayer::SoundPlayer(std::string sounds_folder) : impl_(std::make_unique<Impl>()) {
     impl_->folder = std::move(sounds_folder);
+    // SDL would otherwise take over SIGINT and SIGTERM, and the game could not
+    // be ended from the shell.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -21,7 +21,7 @@ namespace bj {
 namespace {
 
 class QuietHost : public Host {
-  public:
+public:
     void PlaySound(const std::string&) override {}
     MsgResult MessageBox(const std::string&, const std::string&, MsgButtons, MsgIcon) override {
         return MsgResult::Ok;
@@ -42,7 +42,7 @@ class QuietHost : public Host {
 // A small window: a picture button, a disabled lamp, a picture over part of the
 // button, a display line, a timer and a menu.
 class TestForm : public Form {
-  public:
+public:
     explicit TestForm(Runtime& runtime) : Form(runtime, "Test", 300, 200) {
         SetCaption("Test Window");
         menus_.push_back({"mnuGame",
@@ -54,11 +54,11 @@ class TestForm : public Form {
     }
     void SetClosable(bool on) { closable_ = on; }
 
-    int clicks = 0, lamp_clicks = 0, cover_clicks = 0, news = 0, ticks = 0;
+    int clicks = 0, lamp_clicks = 0, cover_clicks = 0, news = 0, ticks = 0, activations = 0;
     bool allow_close = true;
     std::function<void()> on_tick;
 
-  protected:
+protected:
     void CreateControls() override {
         Control& go = AddControl("go", ControlKind::PictureButton, {10, 10, 64, 54});
         go.Show(Img("startpiclight"));
@@ -76,6 +76,7 @@ class TestForm : public Form {
         });
     }
     bool OnQueryUnload() override { return allow_close; }
+    void OnActivate() override { ++activations; }
 };
 
 // Runs the event loop until done() holds (or a generous safety limit passes).
@@ -98,7 +99,7 @@ void Press(QWidget* w, QPoint pos) {
 }
 
 class FrontEndTest : public ::testing::Test {
-  protected:
+protected:
     static const ImageStore& Images() {
         static const ImageStore store;
         return store;
@@ -236,6 +237,25 @@ TEST_F(FrontEndTest, DisplayLinesFollowTheirControl) {
     EXPECT_TRUE(line->scroll());
     front->Run([this] { form->C("line").SetVisible(false); });
     EXPECT_FALSE(line->isVisible());
+}
+
+TEST_F(FrontEndTest, ComingBackFromAnotherOfTheProgramsWindowsActivatesTheForm) {
+    // Showing activates once (the engine does that); the window system's own
+    // activation of a new window adds nothing.
+    FormWindow* first = Load();
+    ASSERT_TRUE(SpinUntil([&] { return first->isActiveWindow(); }));
+    EXPECT_EQ(form->activations, 1);
+
+    TestForm other(runtime);
+    front->Run([&] { other.Show(); });
+    FormWindow* second = front->WindowOf(other);
+    ASSERT_TRUE(SpinUntil([&] { return second->isActiveWindow(); }));
+    EXPECT_EQ(other.activations, 1);
+
+    first->activateWindow();
+    ASSERT_TRUE(SpinUntil([&] { return first->isActiveWindow(); }));
+    EXPECT_EQ(form->activations, 2);
+    front->Run([&] { other.Unload(); });
 }
 
 TEST_F(FrontEndTest, TheDriverRunsDueTicksAndArmsNothingWhenIdle) {
