@@ -1,0 +1,113 @@
+#include "game_fixture.h"
+
+namespace bj::testing {
+namespace {
+
+TEST(ReelStrip, PictureNamesFollowTheStripWithWrapAround) {
+    const char* names[17] = {"",    "icp", "cpb", "pbs", "bsm", "smb", "mbb", "bbm", "bmb",
+                             "mbs", "bsc", "scb", "cbm", "bmp", "mpg", "pgi", "gic"};
+    for (int stop = 1; stop <= 16; ++stop) {
+        EXPECT_EQ(strip::PictureName(stop), names[stop]) << stop;
+        EXPECT_EQ(strip::PictureAt(stop, strip::Look::Plain), Img(names[stop]));
+        EXPECT_EQ(strip::PictureAt(stop, strip::Look::Dark),
+                  Img(std::string(names[stop]) + "_dark"));
+        EXPECT_EQ(strip::PictureAt(stop, strip::Look::AllDark),
+                  Img(std::string(names[stop]) + "_alldark"));
+        // The middle letter is the symbol on the line.
+        EXPECT_EQ(strip::Letter(strip::SymbolAt(stop)), names[stop][1]);
+    }
+    EXPECT_EQ(strip::PictureAt(0, strip::Look::Plain), kNoImage);
+    EXPECT_EQ(strip::PictureAt(17, strip::Look::Dark), kNoImage);
+    EXPECT_EQ(strip::FirstStopOf("melon"), 5);
+    EXPECT_EQ(strip::FirstStopOf("ybar"), 9);
+    EXPECT_EQ(strip::FirstStopOf("impulse"), 16);
+}
+
+TEST(ImageCatalogue, HoldsEveryNamedPictureOnce) {
+    EXPECT_EQ(ImageCatalogue().size(), 236u);
+    for (std::size_t i = 0; i < ImageCatalogue().size(); ++i)
+        EXPECT_EQ(FindImage(ImageCatalogue()[i].name), static_cast<ImageId>(i));
+    EXPECT_EQ(FindImage("nosuchpicture"), kNoImage);
+}
+
+class LampsTest : public GameTest {
+protected:
+    void SetUp() override {
+        Start();
+        // Line up cherry, cherry, bell with holds offered and nothing held.
+        main().reels.SetStop(1, 1);
+        main().reels.SetStop(2, 11);
+        main().reels.SetStop(3, 7);
+        main().holdsOffered = "yes";
+        main().heldReel1 = main().heldReel2 = main().heldReel3 = "no";
+        // Bring the flasher to phase 1.
+        while (main().lamps.flashPhase() != 1) Run(150);
+    }
+};
+
+TEST_F(LampsTest, HoldButtonsThatMakeAPairFlash) {
+    std::string hold1, hold3;
+    for (int phase = 1; phase <= 6; ++phase) {
+        Run(150);
+        hold1 += Shows(main().hold[1], "holdpiclight") ? 'L' : 'd';
+        hold3 += Shows(main().hold[3], "holdpiclight") ? 'L' : 'd';
+    }
+    EXPECT_EQ(hold1, "dLdLdd");
+    EXPECT_EQ(hold3.substr(2), "dddd");
+}
+
+TEST_F(LampsTest, StartLampFollowsTheStateOfPlay) {
+    Run(150 * 4);  // phases 1 to 4: dark at 4
+    EXPECT_TRUE(Shows(main().start, "startpicdark"));
+    Run(150 * 3);  // phases 5, 6, 1: lit while enabled
+    EXPECT_TRUE(Shows(main().start, "startpiclight"));
+    main().start->SetEnabled(false);
+    Run(150 * 6);
+    EXPECT_TRUE(Shows(main().start, "startpicdark"));
+    // Nudges held or a pay-out running force it dark at once.
+    main().start->SetEnabled(true);
+    Run(150 * 6);
+    EXPECT_TRUE(Shows(main().start, "startpiclight"));
+    main().wintobank->SetEnabled(true);
+    g().winAmount = 0;
+    Run(150);
+    EXPECT_TRUE(Shows(main().start, "startpicdark"));
+}
+
+using SettingsTest = GameTest;
+
+TEST_F(SettingsTest, MenusSetTickAndSurviveARestart) {
+    Start();
+    Menu("greendisp");
+    EXPECT_EQ(main().displayline->litColour(), Rgb(128, 255, 128));
+    EXPECT_TRUE(main().Item("greendisp").checked);
+    EXPECT_FALSE(main().Item("reddisp").checked);
+    Menu("sreelspin");
+    Menu("sreelspin");
+    EXPECT_TRUE(main().Item("sreelspin").checked);
+    EXPECT_EQ(g().reelSpeed, 2);
+    Menu("soundoff");
+    host.sounds.clear();
+    g().bank = 1;
+    Menu("inscoinmenu");
+    Run(500);
+    EXPECT_TRUE(host.sounds.empty());
+    Menu("soundon");
+    g().bank = 1;
+    Menu("inscoinmenu");
+    Run(100);
+    EXPECT_EQ(host.sounds, std::vector<std::string>{"win2bank.wav"});
+    Menu("helpcontents");
+    ASSERT_EQ(host.urls.size(), 1u);
+    EXPECT_NE(host.urls[0].find("/help/bramble/help.htm"), std::string::npos);
+
+    Menu("exitgame");
+    game.reset();
+    Start();
+    EXPECT_TRUE(main().Item("greendisp").checked);
+    EXPECT_EQ(main().displayline->litColour(), Rgb(128, 255, 128));
+    EXPECT_TRUE(main().Item("sreelspin").checked);
+}
+
+}  // namespace
+}  // namespace bj::testing
