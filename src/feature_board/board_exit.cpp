@@ -34,51 +34,41 @@ void BoardExit::StartJackpotRepeater() {
     f_.jackpottimer->SetEnabled(true);
 }
 
-void BoardExit::PatternA() {
+// Pattern A lights the odd track boxes, the even shot boxes, the HI/LO
+// buttons, the trails, the bonus lamps and the money ladder; pattern B is its
+// opposite. Only images and colours change.
+void BoardExit::Pattern(bool a) {
     for (int k = 1; k <= 13; ++k)
-        f_.track[k]->SetBackColour(k % 2 == 1 ? FeatureForm::kRed : kWindowColour);
+        f_.track[k]->SetBackColour((k % 2 == 1) == a ? FeatureForm::kRed : kWindowColour);
     for (int k = 1; k <= 12; ++k)
-        f_.shot[k]->SetBackColour(k % 2 == 1 ? kWindowColour : FeatureForm::kRed);
+        f_.shot[k]->SetBackColour((k % 2 == 0) == a ? FeatureForm::kRed : kWindowColour);
     for (int i = 1; i <= 3; ++i) {
-        f_.hi[i]->Show(Img("hipiclight"));
-        f_.lo[i]->Show(Img("lopiclight"));
+        f_.hi[i]->Show(Img(a ? "hipiclight" : "hipicdark"));
+        f_.lo[i]->Show(Img(a ? "lopiclight" : "lopicdark"));
     }
-    f_.stopfeature->Show(Img("fstopdark"));
-    f_.shoot->Show(Img("shootdark"));
-    f_.stepbutton->Show(Img("stepdark"));
-    f_.collect->Show(Img("fcollectdark"));
-    f_.shotbox->Show(Img("shotsdark"));
-    f_.trails.LightRedTrail();
-    f_.trails.LightGreenTrail();
-    f_.trails.LightBlueTrail();
-    f_.trails.LightBonusLamps();
-    f_.ladder.LightMoneyLadder();
-}
-
-void BoardExit::PatternB() {
-    for (int k = 1; k <= 13; ++k)
-        f_.track[k]->SetBackColour(k % 2 == 1 ? kWindowColour : FeatureForm::kRed);
-    for (int k = 1; k <= 12; ++k)
-        f_.shot[k]->SetBackColour(k % 2 == 1 ? FeatureForm::kRed : kWindowColour);
-    for (int i = 1; i <= 3; ++i) {
-        f_.hi[i]->Show(Img("hipicdark"));
-        f_.lo[i]->Show(Img("lopicdark"));
+    f_.stopfeature->Show(Img(a ? "fstopdark" : "fstoplight"));
+    f_.shoot->Show(Img(a ? "shootdark" : "shootlight"));
+    f_.stepbutton->Show(Img(a ? "stepdark" : "steplight"));
+    f_.collect->Show(Img(a ? "fcollectdark" : "fcollectlight"));
+    f_.shotbox->Show(Img(a ? "shotsdark" : "shotslight"));
+    if (a) {
+        f_.trails.LightRedTrail();
+        f_.trails.LightGreenTrail();
+        f_.trails.LightBlueTrail();
+        f_.trails.LightBonusLamps();
+        f_.ladder.LightMoneyLadder();
+    } else {
+        f_.trails.DarkenRedTrail();
+        f_.trails.DarkenGreenTrail();
+        f_.trails.DarkenBlueTrail();
+        f_.trails.DimBonusLamps();
+        f_.ladder.DimMoneyLadder();
     }
-    f_.stopfeature->Show(Img("fstoplight"));
-    f_.shoot->Show(Img("shootlight"));
-    f_.stepbutton->Show(Img("steplight"));
-    f_.collect->Show(Img("fcollectlight"));
-    f_.shotbox->Show(Img("shotslight"));
-    f_.trails.DarkenRedTrail();
-    f_.trails.DarkenGreenTrail();
-    f_.trails.DarkenBlueTrail();
-    f_.trails.DimBonusLamps();
-    f_.ladder.DimMoneyLadder();
 }
 
 void BoardExit::jackpottimer_Timer() {
-    if (jackpotPhase == 1) PatternA();
-    if (jackpotPhase == 3) PatternB();
+    if (jackpotPhase == 1) Pattern(true);
+    if (jackpotPhase == 3) Pattern(false);
     jackpotPhase = static_cast<std::int16_t>(jackpotPhase + 1);
     if (jackpotPhase >= 5 || jackpotPhase < 1) jackpotPhase = 1;
 

@@ -10,7 +10,7 @@ class FeatureForm;
 // The two ways a visit ends in cash: the jackpot repeater's light show, and the
 // exit with its pence round-up and the win or loser flash.
 class BoardExit {
-  public:
+public:
     explicit BoardExit(FeatureForm& f) : f_(f) {}
 
     void StartJackpotRepeater();
@@ -27,12 +27,11 @@ class BoardExit {
     static constexpr int kExitSteps = 15;
     static constexpr int kBonusSteps = 16;
 
-  private:
+private:
     // Builds the pence round-up of a win into roundUpBonus.
     void AddRoundUp(Money win, int pence);
 
-    void PatternA();
-    void PatternB();
+    void Pattern(bool a);
 
     FeatureForm& f_;
 };

@@ -8,7 +8,7 @@ class FeatureForm;
 // The button flasher that runs while the board waits for the player, and the
 // two procedures that open and close the player's choices.
 class BoardFlasher {
-  public:
+public:
     explicit BoardFlasher(FeatureForm& f) : f_(f) {}
 
     void hitimer_Timer();
@@ -17,7 +17,7 @@ class BoardFlasher {
 
     std::int16_t flashPhase() const { return flashPhase_; }
 
-  private:
+private:
     void LitHalf();
     void DarkHalf();
 

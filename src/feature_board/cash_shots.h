@@ -6,12 +6,12 @@ class FeatureForm;
 
 // COLLECT: takes the current win (or an offered cash-shot pick) to the exit.
 class CashShots {
-  public:
+public:
     explicit CashShots(FeatureForm& f) : f_(f) {}
 
     void collect_Click();
 
-  private:
+private:
     FeatureForm& f_;
 };
 

@@ -18,7 +18,7 @@ class MainForm;
 // The feature board window. Its controls are created anew at every load; its
 // fields keep their values from one visit to the next.
 class FeatureForm : public Form {
-  public:
+public:
     explicit FeatureForm(Game& game);
 
     Game& game() { return game_; }
@@ -80,13 +80,13 @@ class FeatureForm : public Form {
     CashShots cashShotsGame;
     BoardExit exit;
 
-  protected:
+protected:
     void CreateControls() override;
     void OnLoad() override;
     void OnUnload() override;
     bool OnQueryUnload() override { return false; }
 
-  private:
+private:
     Game& game_;
     General& g_;
 };

@@ -23,23 +23,25 @@ const char* MoneyLadder::LampName(int rung) {
     return rung >= 1 && rung <= kRungs ? kLamps[rung] : "";
 }
 
+namespace {
+
+// The lit ("l") or unlit ("d") lamp images of rungs 1..11.
+std::array<ImageId, 12> LampImages(const char* suffix) {
+    std::array<ImageId, 12> ids{};
+    for (int r = 1; r <= MoneyLadder::kRungs; ++r)
+        ids[static_cast<std::size_t>(r)] = Img(std::string(kLamps[r]) + suffix);
+    return ids;
+}
+
+}  // namespace
+
 ImageId MoneyLadder::Lit(int rung) {
-    static const auto ids = [] {
-        std::array<ImageId, 12> a{};
-        for (int r = 1; r <= kRungs; ++r)
-            a[static_cast<std::size_t>(r)] = Img(std::string(kLamps[r]) + "l");
-        return a;
-    }();
+    static const auto ids = LampImages("l");
     return ids[static_cast<std::size_t>(rung)];
 }
 
 ImageId MoneyLadder::Unlit(int rung) {
-    static const auto ids = [] {
-        std::array<ImageId, 12> a{};
-        for (int r = 1; r <= kRungs; ++r)
-            a[static_cast<std::size_t>(r)] = Img(std::string(kLamps[r]) + "d");
-        return a;
-    }();
+    static const auto ids = LampImages("d");
     return ids[static_cast<std::size_t>(rung)];
 }
 

@@ -8,7 +8,7 @@ class FeatureForm;
 
 // The eleven cash lamps along the bottom of the board.
 class MoneyLadder {
-  public:
+public:
     explicit MoneyLadder(FeatureForm& f) : f_(f) {}
 
     static constexpr int kRungs = 11;
@@ -27,7 +27,7 @@ class MoneyLadder {
     void LightLadderForWin();
     void PayLadderValue();
 
-  private:
+private:
     FeatureForm& f_;
 };
 

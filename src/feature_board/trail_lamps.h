@@ -6,7 +6,7 @@ class FeatureForm;
 
 // Whole-trail lamp routines and the bonus lamp column.
 class TrailLamps {
-  public:
+public:
     explicit TrailLamps(FeatureForm& f) : f_(f) {}
 
     void DarkenRedTrail() { SetTrail('r', false); }
@@ -18,7 +18,7 @@ class TrailLamps {
     void LightBonusLamps() { SetBonusLamps(true); }
     void DimBonusLamps() { SetBonusLamps(false); }
 
-  private:
+private:
     void SetTrail(char trail, bool lit);
     void SetBonusLamps(bool lit);
 

@@ -13,8 +13,6 @@ void Typed(std::vector<std::string>& out, const std::string& text, bool plain_fi
     for (const char* bar : {"\\", "-", "/", "-"}) out.push_back(kIndent + text + bar);
 }
 
-const std::string kDontHoldAny = kIndent + "DONT HOLD ANY";
-const std::string kLetEmSpin = kIndent + "LET 'EM SPIN";
 const std::string kILikeIt = "    *** I LIKE IT ***";
 
 }  // namespace
@@ -36,7 +34,7 @@ const std::vector<std::string>& DisplayTexts::DontHoldAnyTyping() {
         Typed(s, "DONT HOLD ", false);
         Typed(s, "DONT HOLD A");
         Typed(s, "DONT HOLD AN");
-        s.push_back(kDontHoldAny);
+        s.push_back(kIndent + "DONT HOLD ANY");
         return s;
     }();
     return steps;
@@ -56,44 +54,38 @@ const std::vector<std::string>& DisplayTexts::LetEmSpinTyping() {
         Typed(s, "LET 'EM S");
         Typed(s, "LET 'EM SP");
         Typed(s, "LET 'EM SPI");
-        s.push_back(kLetEmSpin);
+        s.push_back(kIndent + "LET 'EM SPIN");
         return s;
     }();
     return steps;
 }
 
-// Each animation stops as soon as the shared counter is at or beyond its end
-// value, so two animations running together can never leave one running.
-void DisplayTexts::dontholdany_Timer() {
+// One tick of a typing animation: the typed text of the step, the switch to
+// the slow interval, the blinks and the meter line. Each animation stops as soon
+// as the shared counter is at or beyond its end value, so two animations running
+// together can never leave one running for ever.
+void DisplayTexts::TypingTick(const Typing& t) {
     const int step = m_.messageStep;
-    const auto& typing = DontHoldAnyTyping();
-    if (step >= 1 && step <= static_cast<int>(typing.size()))
-        m_.displayline->SetText(typing[static_cast<std::size_t>(step - 1)]);
-    if (step == 54) m_.dontholdany->SetInterval(100);
-    if (step >= 55 && step <= 70) m_.displayline->SetText(step % 2 ? "" : kDontHoldAny);
-    if (step == 72) m_.meters.ShowMeters();
+    if (step >= 1 && step <= static_cast<int>(t.typed.size()))
+        m_.displayline->SetText(t.typed[static_cast<std::size_t>(step - 1)]);
+    if (step == static_cast<int>(t.typed.size())) t.timer->SetInterval(100);
+    if (step >= t.blink_first && step <= t.blink_first + 15)
+        m_.displayline->SetText(step % 2 ? "" : t.typed.back());
+    if (step == t.end - 1) m_.meters.ShowMeters();
     m_.messageStep = static_cast<std::int16_t>(m_.messageStep + 1);
-    if (m_.messageStep >= 73) {
-        m_.dontholdany->SetEnabled(false);
-        m_.dontholdany->SetInterval(10);
+    if (m_.messageStep >= t.end) {
+        t.timer->SetEnabled(false);
+        t.timer->SetInterval(10);
         m_.messageStep = 1;
     }
 }
 
+void DisplayTexts::dontholdany_Timer() {
+    TypingTick({m_.dontholdany, DontHoldAnyTyping(), 55, 73});
+}
+
 void DisplayTexts::letemspin_Timer() {
-    const int step = m_.messageStep;
-    const auto& typing = LetEmSpinTyping();
-    if (step >= 1 && step <= static_cast<int>(typing.size()))
-        m_.displayline->SetText(typing[static_cast<std::size_t>(step - 1)]);
-    if (step == 51) m_.letemspin->SetInterval(100);
-    if (step >= 53 && step <= 68) m_.displayline->SetText(step % 2 ? "" : kLetEmSpin);
-    if (step == 70) m_.meters.ShowMeters();
-    m_.messageStep = static_cast<std::int16_t>(m_.messageStep + 1);
-    if (m_.messageStep >= 71) {
-        m_.letemspin->SetEnabled(false);
-        m_.letemspin->SetInterval(10);
-        m_.messageStep = 1;
-    }
+    TypingTick({m_.letemspin, LetEmSpinTyping(), 53, 71});
 }
 
 void DisplayTexts::ilikeit_Timer() {

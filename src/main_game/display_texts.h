@@ -5,6 +5,7 @@
 namespace bj {
 
 class MainForm;
+class Timer;
 
 // The three display animations of a lined-up or starting spin-in: DONT HOLD
 // ANY, LET 'EM SPIN and I LIKE IT. They share one step counter.
@@ -21,6 +22,14 @@ public:
     static const std::vector<std::string>& LetEmSpinTyping();
 
 private:
+    struct Typing {
+        Timer* timer;
+        const std::vector<std::string>& typed;  // steps 1..; the last is the whole text
+        int blink_first;                        // eight blinks from this step
+        int end;                                // the counter value that ends it
+    };
+    void TypingTick(const Typing& t);
+
     MainForm& m_;
 };
 

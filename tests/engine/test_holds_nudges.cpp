@@ -254,6 +254,16 @@ TEST_F(HoldsTest, AnimationsEndAsTheyShould) {
     EXPECT_EQ(main().letemspin->interval(), 10);
     EXPECT_EQ(main().messageStep, 1);
     EXPECT_EQ(Display(), " 0.00               10.00");
+    // DONT HOLD ANY from step 1: typed at 10 ms, then slower blinks.
+    main().dontholdany->SetEnabled(true);
+    Run(54 * 10);
+    EXPECT_EQ(Display(), "       DONT HOLD ANY");
+    EXPECT_EQ(main().dontholdany->interval(), 100);
+    Run(100);
+    EXPECT_EQ(Display(), "");
+    Run(17 * 100);
+    EXPECT_FALSE(main().dontholdany->enabled());
+    EXPECT_EQ(Display(), " 0.00               10.00");
     // I LIKE IT is left standing.
     main().messageStep = 0;
     main().ilikeit->SetEnabled(true);
