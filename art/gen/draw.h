@@ -33,6 +33,16 @@ struct TextStyle {
     double line_gap = 0.32;  // gap between lines, as a fraction of the cap height
 };
 
+// Bold lettering in a fill colour, with an optional outline.
+inline TextStyle Letters(const QColor& fill, const QColor& outline = Qt::transparent,
+                         double ow = 0) {
+    TextStyle t;
+    t.fill = fill;
+    t.outline = outline;
+    t.outline_width = ow;
+    return t;
+}
+
 // Lettering (lines split on '\n') scaled to fit a box and centred in it.
 void DrawText(QPainter& p, const QRectF& box, const QString& text, const TextStyle& style);
 

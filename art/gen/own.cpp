@@ -14,13 +14,6 @@ namespace {
 const QColor kGold(255, 206, 40);
 const QColor kInk(16, 12, 10);
 
-TextStyle Letters(const QColor& fill, const QColor& outline = Qt::transparent, double ow = 0) {
-    TextStyle t;
-    t.fill = fill;
-    t.outline = outline;
-    t.outline_width = ow;
-    return t;
-}
 
 // A dark recess a control is drawn into, with a chrome ring around it.
 void Recess(QPainter& p, const QRectF& r, double ring, double radius = 3) {

@@ -118,13 +118,6 @@ QImage ReelEffect(int frame) {
     return img;
 }
 
-TextStyle Letters(const QColor& fill, const QColor& outline = Qt::transparent, double ow = 0) {
-    TextStyle t;
-    t.fill = fill;
-    t.outline = outline;
-    t.outline_width = ow;
-    return t;
-}
 
 // A square lamp button with a label.
 QImage LampButton(int w, int h, const QColor& colour, const QString& label, const TextStyle& t,
