@@ -188,10 +188,15 @@ void MainForm::newgame_Click() {
 
 void MainForm::SaveFiles() {
     const std::string folder = game_.host().ProgramFolder();
-    std::string error;
-    if (!data_files::WriteGame(folder, g_, error) || !data_files::WriteScores(folder, g_, error))
-        game_.host().MessageBox("The game could not be saved.\n\n" + error, "Bramblejack",
-                                MsgButtons::Ok, MsgIcon::Exclamation);
+    // Each file is written whatever became of the other.
+    std::string game_error, score_error;
+    const bool game_saved = data_files::WriteGame(folder, g_, game_error);
+    const bool scores_saved = data_files::WriteScores(folder, g_, score_error);
+    if (!game_saved || !scores_saved)
+        game_.host().MessageBox("The game could not be saved.\n\n" + game_error +
+                                    (game_error.empty() || score_error.empty() ? "" : "\n") +
+                                    score_error,
+                                "Bramblejack", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void MainForm::ExitGame() {

@@ -1,7 +1,5 @@
 #include "main_game/settings.h"
 
-#include <cstdlib>
-
 #include "app/engine/game.h"
 #include "main_game/main_form.h"
 
@@ -31,15 +29,13 @@ Colour Settings::DisplayColour(int colour) {
     }
 }
 
+// The two web addresses are settings of the program.
 std::string Settings::HelpAddress() {
-    const char* host = std::getenv("BRAMBLEJACK_HELP_HOST");
-    return std::string(host && *host ? host : "https://www.bramblejack.example") +
-           "/help/bramble/help.htm";
+    return std::string(kWebHost) + "/help/bramble/help.htm";
 }
 
 std::string Settings::HomeAddress() {
-    const char* home = std::getenv("BRAMBLEJACK_HOME_PAGE");
-    return home && *home ? home : "https://www.bramblejack.example/";
+    return std::string(kWebHost) + "/";
 }
 
 void Settings::ApplyStoredSettings() {

@@ -25,7 +25,9 @@ public:
     // The lit colour of display colour 1..6.
     static Colour DisplayColour(int colour);
 
-    // The web addresses are settings of the program.
+    // The web addresses are settings of the program: the help page lives under
+    // the home page's host.
+    static constexpr const char* kWebHost = "https://www.bramblejack.example";
     static std::string HelpAddress();
     static std::string HomeAddress();
 

@@ -22,13 +22,15 @@ QtHost::QtHost(QString program_folder)
                                        : std::move(program_folder)),
       sounds_(std::make_unique<SoundPlayer>(QDir(folder_).filePath("sounds").toStdString())),
       random_(std::random_device{}()) {
-    // For trying the game out: BRAMBLEJACK_DRAWS="16,16,16" makes the first draws
-    // come out as listed (a jackpot line here); each is kept within the draw's range.
+#ifdef BJ_TRY_OUT
+    // A build for trying the game out (cmake -DBJ_TRY_OUT=ON) takes its first
+    // draws from BRAMBLEJACK_DRAWS="6,3,6,9": each is kept within the draw's range.
     for (const QString& part : qEnvironmentVariable("BRAMBLEJACK_DRAWS").split(',')) {
         bool ok = false;
         const int v = part.trimmed().toInt(&ok);
         if (ok) rigged_.push_back(v);
     }
+#endif
 }
 
 QtHost::~QtHost() = default;

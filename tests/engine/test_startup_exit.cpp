@@ -167,6 +167,8 @@ TEST_F(Exit, AFailedSaveIsToldAndTheExitGoesOn) {
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_NE(host.boxes[0].text.find("could not be saved"), std::string::npos);
     EXPECT_EQ(host.quits, 1);
+    // The high scores are saved all the same.
+    EXPECT_EQ(ReadFile("hscore.dat"), data_files::ScoreText(g()));
 }
 
 TEST_F(Exit, PauseEndsAtTheNextWholeSecondEvenAcrossMidnight) {
