@@ -39,8 +39,9 @@ void Nudges::AwardNudges() {
         m_.nudgeMode = 3;
     else if (p <= 85.0f)
         m_.nudgeMode = static_cast<std::int16_t>(host.Random(3));
-    else
+    else if (p <= 100000000.0f)
         m_.nudgeMode = 1;
+    // Beyond the last band the mode keeps the value the field holds.
 
     switch (m_.nudgeMode) {
         case 1: {
@@ -171,12 +172,19 @@ void Nudges::AfterNudges() {
     General& g = m_.g();
     const int n = m_.game().host().Random(6);
     const float p = g.payoutPercent;
-    const bool offered = p <= 75.0f ? n <= 3 : p <= 85.0f ? n <= 2 : p <= 95.0f ? n == 1 : false;
-    if (!offered) {
-        m_.holdsOffered = "no";
-        return;
+    // Above the last band (9999) there is no roll: the offer stands as it was
+    // and the pair test runs.
+    if (p <= 9999.0f) {
+        const bool offered = p <= 75.0f   ? n <= 3
+                             : p <= 85.0f ? n <= 2
+                             : p <= 95.0f ? n == 1
+                                          : false;
+        if (!offered) {
+            m_.holdsOffered = "no";
+            return;
+        }
+        m_.holdsOffered = "yes";
     }
-    m_.holdsOffered = "yes";
     if (SpinIn::Pair(g.reelSymbol1, g.reelSymbol2) || SpinIn::Pair(g.reelSymbol2, g.reelSymbol3) ||
         SpinIn::Pair(g.reelSymbol1, g.reelSymbol3)) {
         m_.spinInAll = "true";

@@ -224,6 +224,21 @@ TEST_F(NudgesTest, APairAfterNudgingLinesUpDontHoldAny) {
     EXPECT_EQ(main().spinInAll, "true");
     EXPECT_EQ(main().spinInReady, "true");
     EXPECT_TRUE(main().dontholdany->enabled());
+
+    // 95.1 to 9999: never; above 9999 no roll counts and the pair test runs.
+    struct Case {
+        float percent;
+        bool lined_up;
+    };
+    for (Case c : {Case{96.0f, false}, Case{9999.0f, false}, Case{12000.0f, true}}) {
+        main().spinInAll = "false";
+        main().spinInReady = "false";
+        main().holdsOffered = "no";
+        g().payoutPercent = c.percent;
+        host.draws = {1};
+        main().nudges.AfterNudges();
+        EXPECT_EQ(main().spinInReady == "true", c.lined_up) << c.percent;
+    }
 }
 
 TEST(DisplayTextsTables, TypingStepsAreComplete) {
