@@ -31,7 +31,7 @@ public:
     void Block(int) override {}
     int Random(int) override { return 1; }
     void Quit() override {}
-    void KeepOnTop(Form&, bool) override {}
+    bool KeepOnTop(Form&, bool) override { return true; }
     std::optional<std::string> RegistryValue(const std::string&, const std::string&) override {
         return std::nullopt;
     }
