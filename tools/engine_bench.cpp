@@ -33,7 +33,7 @@ public:
     void Block(int) override {}
     int Random(int n) override { return std::uniform_int_distribution<int>(1, n)(rng_); }
     void Quit() override {}
-    void KeepOnTop(bj::Form&, bool) override {}
+    bool KeepOnTop(bj::Form&, bool) override { return true; }
     std::optional<std::string> RegistryValue(const std::string&, const std::string&) override {
         return std::nullopt;
     }

@@ -3,6 +3,12 @@
 #include <cmath>
 
 #include "app/engine/game.h"
+#include "side_windows/about_box.h"
+#include "side_windows/high_scores.h"
+#include "side_windows/name_entry.h"
+#include "side_windows/reel_guide.h"
+#include "side_windows/statistics.h"
+#include "side_windows/win_chart.h"
 #include "state/data_files.h"
 
 namespace bj {
@@ -56,6 +62,7 @@ void MainForm::CreateControls() {
     start->onClick = [this] { spin.start_Click(); };
     for (int r = 1; r <= 3; ++r) hold[r]->onClick = [this, r] { holds.hold_Click(r); };
     cancelbutton->onClick = [this] { holds.cancelbutton_Click(); };
+    for (int r = 1; r <= 3; ++r) reel[r]->onClick = [this] { game_.reelguide().Show(); };
     stopper->onClick = [this] { stopper_Click(); };
     transfer->onClick = [this] { payout.transfer_Click(); };
 
@@ -119,7 +126,8 @@ void MainForm::BuildMenus() {
         {"menu1",
          "&Game",
          {item("newgame", "&New", "F2", [this] { newgame_Click(); }), separator(),
-          item("gstat", "Statistics", "Ctrl+S"), item("Hscores", "View Highscores", "Ctrl+H"),
+          item("gstat", "Statistics", "Ctrl+S", [this] { game_.statistics().Show(); }),
+          item("Hscores", "View Highscores", "Ctrl+H", [this] { game_.highscore().Show(); }),
           item("inscoinmenu", "Insert Coin", "", [this] { payout.inscoinmenu_Click(); }),
           separator(), item("exitgame", "E&xit", "F12", [this] { ExitGame(); })}});
     menus_.push_back(
@@ -140,10 +148,11 @@ void MainForm::BuildMenus() {
         {"helpmenu",
          "&Help",
          {item("helpcontents", "Online Help", "F1", [this] { settings.helpcontents_Click(); }),
-          separator(), item("rguidemenu", "Reel Guide", "Ctrl+G"),
-          item("wstructuremenu", "Win Structure", "Ctrl+W"),
+          separator(),
+          item("rguidemenu", "Reel Guide", "Ctrl+G", [this] { game_.reelguide().Show(); }),
+          item("wstructuremenu", "Win Structure", "Ctrl+W", [this] { game_.wintable().Show(); }),
           item("ronline", "Visit Website", "Ctrl+R", [this] { settings.ronline_Click(); }),
-          separator(), item("helpabout", "&About", "Ctrl+A")}});
+          separator(), item("helpabout", "&About", "Ctrl+A", [this] { game_.about().Show(); })}});
 }
 
 void MainForm::OnLoad() {
@@ -221,8 +230,10 @@ void MainForm::ExitGame() {
             hold[r]->SetEnabled(false);
             hold[r]->Show(hold_dark);
         }
-        // The name entry that takes the score is not part of the program yet:
-        // the run ends here with both files written.
+        // The name entry takes the score; the high-score table after it ends
+        // the program.
+        game_.entername().Show();
+        return;
     }
     game_.host().Quit();
 }

@@ -1,8 +1,10 @@
 #include "platform/form_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -83,6 +85,17 @@ bool IsChildKind(ControlKind k) {
 
 bool IsPictureKind(ControlKind k) {
     return k == ControlKind::Picture || k == ControlKind::PictureButton;
+}
+
+// The engine's code for a key; 0 for a key the windows do not use.
+int KeyCodeOf(const QKeyEvent& e) {
+    const int k = e.key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) return 13;
+    if (k == Qt::Key_Escape) return 27;
+    if (k == Qt::Key_Space || (k >= Qt::Key_0 && k <= Qt::Key_9) ||
+        (k >= Qt::Key_A && k <= Qt::Key_Z))
+        return k;
+    return 0;
 }
 
 const QPixmap* PictureOf(const ImageStore& images, const Control& c) {
@@ -208,6 +221,7 @@ void FormWindow::SyncChild(Control& c) {
             default:
                 return;
         }
+        if (c.kind() != ControlKind::Display) w->installEventFilter(this);
         children_[&c] = w;
     }
     w->setGeometry(ClientRect(c));
@@ -339,6 +353,32 @@ void FormWindow::ClientPressed(QPoint pos) {
             return;
         }
     });
+}
+
+bool FormWindow::PreviewKey(const QKeyEvent& event) {
+    if (!form_ || !form_->keyPreview()) return false;
+    const int code = KeyCodeOf(event);
+    if (code == 0) return false;
+    bool used = false;
+    Form* form = form_;
+    front_end_.Run([form, code, &used] { used = form->KeyDown(code); });
+    return used;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Keys typed into a button or edit box reach the form first.
+    if (event->type() == QEvent::KeyPress && PreviewKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    // A key from a child the filter has offered already is not offered twice.
+    QWidget* focus = QApplication::focusWidget();
+    bool from_child = false;
+    for (const auto& [control, child] : children_) from_child = from_child || child == focus;
+    if (!from_child && PreviewKey(*event)) return;
+    QWidget::keyPressEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

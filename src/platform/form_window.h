@@ -10,6 +10,7 @@
 
 class QMenuBar;
 class QAction;
+class QKeyEvent;
 
 namespace bj {
 
@@ -51,10 +52,14 @@ public:
     void PaintClient(QPainter& painter, const QRect& area) const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // Offers a key to a form with key preview; true when the form used it.
+    bool PreviewKey(const QKeyEvent& event);
     void ApplyFlags();
     void BuildMenus();
     void RefreshMenus();

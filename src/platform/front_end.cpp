@@ -41,6 +41,10 @@ void FrontEnd::FormShown(Form& form) {
     if (FormWindow* w = WindowOf(form)) w->ShowForm();
 }
 
+void FrontEnd::FormHidden(Form& form) {
+    if (FormWindow* w = WindowOf(form)) w->hide();
+}
+
 void FrontEnd::FormUnloaded(Form& form) {
     auto it = windows_.find(&form);
     if (it == windows_.end()) return;
@@ -58,6 +62,11 @@ void FrontEnd::FormChanged(Form& form) {
 
 void FrontEnd::ControlChanged(Control& control) {
     if (FormWindow* w = WindowOf(control.form())) w->ControlChanged(control);
+}
+
+void FrontEnd::FocusRequested(Control& control) {
+    if (FormWindow* w = WindowOf(control.form()))
+        if (QWidget* child = w->ChildOf(control)) child->setFocus(Qt::OtherFocusReason);
 }
 
 void FrontEnd::WindowActivated(FormWindow& window) {

@@ -41,9 +41,11 @@ public:
 
     void FormLoaded(Form& form) override;
     void FormShown(Form& form) override;
+    void FormHidden(Form& form) override;
     void FormUnloaded(Form& form) override;
     void FormChanged(Form& form) override;
     void ControlChanged(Control& control) override;
+    void FocusRequested(Control& control) override;
 
 private:
     void RunPendingActivation();

@@ -115,9 +115,12 @@ void QtHost::SetStayOnTop(QWidget& window, bool on) {
     }
 }
 
-void QtHost::KeepOnTop(Form& form, bool on) {
-    if (!lookup_) return;
-    if (QWidget* w = lookup_(form)) SetStayOnTop(*w, on);
+bool QtHost::KeepOnTop(Form& form, bool on) {
+    if (!lookup_) return false;
+    QWidget* w = lookup_(form);
+    if (!w) return false;
+    SetStayOnTop(*w, on);
+    return true;
 }
 
 std::optional<std::string> QtHost::RegistryValue(const std::string& key, const std::string& value) {

@@ -34,7 +34,7 @@ public:
     void Block(int ms) override;
     int Random(int n) override;
     void Quit() override;
-    void KeepOnTop(Form& form, bool on) override;
+    bool KeepOnTop(Form& form, bool on) override;
     // Looks the value up in "registry.ini" in the program folder: the key is the
     // INI section (written as in the registry, "HKEY_LOCAL_MACHINE\SOFTWARE\..."),
     // the value a name in it; backslashes in an INI value are written doubled.

@@ -22,6 +22,8 @@ void Form::Load() {
     timers_.clear();
     background_ = kNoImage;
     enabled_ = true;
+    key_preview_ = false;
+    focus_name_.clear();
     CreateControls();
     loaded_ = true;
     if (auto* o = runtime_.observer()) o->FormLoaded(*this);
@@ -76,9 +78,25 @@ void Form::SetBackground(ImageId id) {
     if (auto* o = runtime_.observer()) o->FormChanged(*this);
 }
 
-void Form::SetKeepOnTop(bool on) {
+bool Form::SetKeepOnTop(bool on) {
     keep_on_top_ = on;
-    runtime_.host().KeepOnTop(*this, on);
+    return runtime_.host().KeepOnTop(*this, on);
+}
+
+void Form::Hide() {
+    if (!shown_) return;
+    shown_ = false;
+    if (auto* o = runtime_.observer()) o->FormHidden(*this);
+}
+
+bool Form::KeyDown(int key_code) {
+    if (!loaded_ || !key_preview_ || !enabled_) return false;
+    return OnKeyDown(key_code);
+}
+
+void Form::SetFocus(Control& control) {
+    focus_name_ = control.name();
+    if (auto* o = runtime_.observer()) o->FocusRequested(control);
 }
 
 Control& Form::C(const std::string& name) const {

@@ -31,7 +31,7 @@ struct Menu {
 // fields (members of the derived class). Loading creates the controls and timers
 // anew from their design values; the fields live on from one visit to the next.
 class Form {
-  public:
+public:
     Form(Runtime& runtime, std::string name, int client_width, int client_height);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -70,7 +70,21 @@ class Form {
     bool closable() const { return closable_; }
     bool centred() const { return centred_; }
     bool keepOnTop() const { return keep_on_top_; }
-    void SetKeepOnTop(bool on);
+    // Asks the host to keep the window above all others; what the host says.
+    bool SetKeepOnTop(bool on);
+    // Takes a shown window off the screen; it stays loaded.
+    void Hide();
+
+    // Key preview: the window hears each key before the control with the focus.
+    bool keyPreview() const { return key_preview_; }
+    void SetKeyPreview(bool on) { key_preview_ = on; }
+    // A key went down (key codes: 13 Enter, 27 Escape, 'A'..'Z', '0'..'9').
+    // True when the window used it, so the control does not see it.
+    bool KeyDown(int key_code);
+    // Puts the keyboard focus into a control.
+    void SetFocus(Control& control);
+    // The control last given the focus (empty: none).
+    const std::string& focusName() const { return focus_name_; }
 
     Control& C(const std::string& name) const;
     bool HasControl(const std::string& name) const;
@@ -87,12 +101,13 @@ class Form {
     // Called by controls when they change.
     void ControlChanged(Control& control);
 
-  protected:
+protected:
     // Builds the controls and timers with their design values.
     virtual void CreateControls() = 0;
     virtual void OnLoad() {}
     virtual void OnUnload() {}
     virtual void OnActivate() {}
+    virtual bool OnKeyDown(int /*key_code*/) { return false; }
     // Return true to let the window close (it is then unloaded).
     virtual bool OnQueryUnload() { return true; }
 
@@ -105,7 +120,7 @@ class Form {
     bool centred_ = true;
     std::vector<Menu> menus_;
 
-  private:
+private:
     Runtime& runtime_;
     std::string name_;
     int client_width_;
@@ -114,6 +129,8 @@ class Form {
     bool shown_ = false;
     bool enabled_ = true;
     bool keep_on_top_ = false;
+    bool key_preview_ = false;
+    std::string focus_name_;
     std::string caption_;
     ImageId background_ = kNoImage;
     std::vector<std::unique_ptr<Control>> controls_;

@@ -13,7 +13,7 @@ enum class MsgResult { Ok, Yes, No };
 // Everything the engine needs from the world outside it. The program uses the Qt
 // implementation; tests use a scripted one.
 class Host {
-  public:
+public:
     virtual ~Host() = default;
 
     // Starts a sound file from the program's "sounds" folder (file name only, such
@@ -40,8 +40,9 @@ class Host {
     // Ends the program (after the current handler returns).
     virtual void Quit() = 0;
 
-    // Keeps a window above all others without moving or resizing it.
-    virtual void KeepOnTop(Form& form, bool on) = 0;
+    // Keeps a window above all others (or lets it go back among them) without
+    // moving or resizing it; false when the window system refused.
+    virtual bool KeepOnTop(Form& form, bool on) = 0;
 
     // Reads a value from the system's registry of installed tools; nothing on a
     // machine without one.

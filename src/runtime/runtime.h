@@ -14,18 +14,20 @@ class Timer;
 
 // What the front end hears about: every change it may need to draw.
 class FormObserver {
-  public:
+public:
     virtual ~FormObserver() = default;
     virtual void FormLoaded(Form&) {}
     virtual void FormShown(Form&) {}
+    virtual void FormHidden(Form&) {}
     virtual void FormUnloaded(Form&) {}
     virtual void FormChanged(Form&) {}  // caption, background, enabled, menus
     virtual void ControlChanged(Control&) {}
+    virtual void FocusRequested(Control&) {}
 };
 
 // The small "forms" layer: the scheduler, the host and the front end's observer.
 class Runtime {
-  public:
+public:
     explicit Runtime(Host& host);
     ~Runtime();
 
@@ -46,7 +48,7 @@ class Runtime {
     void Discard(std::vector<std::unique_ptr<Control>> controls,
                  std::vector<std::unique_ptr<Timer>> timers);
 
-  private:
+private:
     void Enter() { ++depth_; }
     void Leave();
 

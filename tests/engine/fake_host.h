@@ -1,6 +1,8 @@
 #pragma once
 #include <deque>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,7 +22,7 @@ struct ShownBox {
 // A scripted host: queued random draws and message-box answers, recorded sounds
 // and boxes, a clock that follows the scheduler's virtual time.
 class FakeHost : public Host {
-  public:
+public:
     FakeHost() {
         folder_ = std::filesystem::temp_directory_path() /
                   ("bj-test-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
@@ -65,11 +67,20 @@ class FakeHost : public Host {
         return d(rng);
     }
     void Quit() override { ++quits; }
-    void KeepOnTop(Form&, bool) override {}
-    std::optional<std::string> RegistryValue(const std::string&, const std::string&) override {
-        return std::nullopt;
+    bool KeepOnTop(Form& form, bool on) override {
+        on_top.push_back({&form, on});
+        return keep_on_top_works;
     }
-    bool StartProgram(const std::string&) override { return false; }
+    std::optional<std::string> RegistryValue(const std::string& key,
+                                             const std::string& value) override {
+        auto it = registry.find(key + "|" + value);
+        if (it == registry.end()) return std::nullopt;
+        return it->second;
+    }
+    bool StartProgram(const std::string& path) override {
+        started.push_back(path);
+        return programs_start;
+    }
     std::string ProgramFolder() override { return folder_.string(); }
 
     const std::filesystem::path& folder() const { return folder_; }
@@ -84,6 +95,12 @@ class FakeHost : public Host {
     std::vector<std::string> sounds;
     std::vector<ShownBox> boxes;
     std::vector<std::string> urls;
+    std::vector<std::pair<Form*, bool>> on_top;
+    bool keep_on_top_works = true;
+    // Registry values by "key|value name".
+    std::map<std::string, std::string> registry;
+    std::vector<std::string> started;
+    bool programs_start = true;
     std::vector<int> blocks;
     double clock_base = 36000.25;
     double blocked_ms = 0;
@@ -91,7 +108,7 @@ class FakeHost : public Host {
     int quits = 0;
     std::mt19937 rng{12345};
 
-  private:
+private:
     const Scheduler* scheduler_ = nullptr;
     std::filesystem::path folder_;
     static inline int counter_ = 0;

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -31,7 +33,7 @@ public:
     void Block(int) override {}
     int Random(int) override { return 1; }
     void Quit() override {}
-    void KeepOnTop(Form&, bool) override {}
+    bool KeepOnTop(Form&, bool) override { return true; }
     std::optional<std::string> RegistryValue(const std::string&, const std::string&) override {
         return std::nullopt;
     }
@@ -77,6 +79,22 @@ protected:
     }
     bool OnQueryUnload() override { return allow_close; }
     void OnActivate() override { ++activations; }
+};
+
+// An edit box on a form that previews keys and takes Enter for itself.
+class EntryForm : public Form {
+public:
+    explicit EntryForm(Runtime& runtime) : Form(runtime, "Entry", 200, 60) {}
+    std::vector<int> keys;
+
+protected:
+    void CreateControls() override { AddControl("box", ControlKind::Edit, {10, 10, 180, 24}); }
+    void OnLoad() override { SetKeyPreview(true); }
+    void OnActivate() override { SetFocus(C("box")); }
+    bool OnKeyDown(int key_code) override {
+        keys.push_back(key_code);
+        return key_code == 13;
+    }
 };
 
 // Runs the event loop until done() holds (or a generous safety limit passes).
@@ -256,6 +274,38 @@ TEST_F(FrontEndTest, ComingBackFromAnotherOfTheProgramsWindowsActivatesTheForm) 
     ASSERT_TRUE(SpinUntil([&] { return first->isActiveWindow(); }));
     EXPECT_EQ(form->activations, 2);
     front->Run([&] { other.Unload(); });
+}
+
+TEST_F(FrontEndTest, AFormWithKeyPreviewHearsKeysOnceBeforeItsEditBox) {
+    EntryForm entry(runtime);
+    front->Run([&] { entry.Show(); });
+    FormWindow* w = front->WindowOf(entry);
+    ASSERT_NE(w, nullptr);
+    auto* box = qobject_cast<QLineEdit*>(w->ChildOf(entry.C("box")));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(SpinUntil([&] { return box->hasFocus(); }));
+
+    auto type = [&](int key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(box, &press);
+    };
+    type(Qt::Key_B, QStringLiteral("b"));
+    // Escape: the form lets it pass, the box ignores it, and it is not offered
+    // again on its way up to the window.
+    type(Qt::Key_Escape, QStringLiteral("\x1b"));
+    type(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(entry.keys, (std::vector<int>{'B', 27, 13}));
+    EXPECT_EQ(entry.C("box").text(), "b");
+
+    // Without key preview the box has every key and the form hears none.
+    entry.SetKeyPreview(false);
+    type(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(entry.keys.size(), 3u);
+
+    front->Run([&] { entry.Hide(); });
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(entry.loaded());
+    front->Run([&] { entry.Unload(); });
 }
 
 TEST_F(FrontEndTest, TheDriverRunsDueTicksAndArmsNothingWhenIdle) {

@@ -36,12 +36,18 @@ TEST(QtHost, RegistryValuesComeFromTheProgramFoldersIniFile) {
     ini.write(
         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Kestrel\\Tools]\n"
         "Path=/opt/kestrel/tools\n"
-        "Windows=C:\\\\Tools\\\\run.exe\n");
+        "Windows=C:\\\\Tools\\\\run.exe\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n"
+        "PATH=/usr/bin/sysinfo\n");
     ini.close();
     EXPECT_EQ(host.RegistryValue(key, "Path"), "/opt/kestrel/tools");
     EXPECT_EQ(host.RegistryValue(key, "Windows"), "C:\\Tools\\run.exe");
     EXPECT_EQ(host.RegistryValue(key, "Missing"), std::nullopt);
     EXPECT_EQ(host.RegistryValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Other", "Path"), std::nullopt);
+    // A key with a space in it, as the about box's System Info looks it up.
+    EXPECT_EQ(
+        host.RegistryValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH"),
+        "/usr/bin/sysinfo");
 }
 
 TEST(QtHost, StayOnTopKeepsTheWindowWhereItIs) {

@@ -3,6 +3,12 @@
 #include "app/engine/kestrel_form.h"
 #include "feature_board/feature_form.h"
 #include "main_game/main_form.h"
+#include "side_windows/about_box.h"
+#include "side_windows/high_scores.h"
+#include "side_windows/name_entry.h"
+#include "side_windows/reel_guide.h"
+#include "side_windows/statistics.h"
+#include "side_windows/win_chart.h"
 
 namespace bj {
 
@@ -11,17 +17,31 @@ Game::Game(Host& host)
       runtime_(host),
       kestrel_(std::make_unique<KestrelForm>(*this)),
       main_(std::make_unique<MainForm>(*this)),
-      feature_(std::make_unique<FeatureForm>(*this)) {}
+      feature_(std::make_unique<FeatureForm>(*this)),
+      entername_(std::make_unique<EnternameForm>(*this)),
+      highscore_(std::make_unique<HighscoreForm>(*this)),
+      statistics_(std::make_unique<StatisticsForm>(*this)),
+      reelguide_(std::make_unique<ReelguideForm>(*this)),
+      wintable_(std::make_unique<WintableForm>(*this)),
+      about_(std::make_unique<AboutForm>(*this)) {}
 
 Game::~Game() {
     // Windows go before the runtime that holds their timers.
+    about_.reset();
+    wintable_.reset();
+    reelguide_.reset();
+    statistics_.reset();
+    highscore_.reset();
+    entername_.reset();
     feature_.reset();
     main_.reset();
     kestrel_.reset();
 }
 
 std::vector<Form*> Game::forms() {
-    return {kestrel_.get(), main_.get(), feature_.get()};
+    return {kestrel_.get(),   main_.get(),      feature_.get(),
+            entername_.get(), highscore_.get(), statistics_.get(),
+            reelguide_.get(), wintable_.get(),  about_.get()};
 }
 
 void Game::Start() {
