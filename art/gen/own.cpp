@@ -6,7 +6,7 @@
 
 #include "draw.h"
 #include "pictures.h"
-#include "platform/stats_layout.h"
+#include "side_windows/stats_layout.h"
 
 namespace art {
 namespace {

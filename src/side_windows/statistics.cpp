@@ -2,7 +2,7 @@
 
 #include "app/engine/game.h"
 #include "main_game/main_form.h"
-#include "platform/stats_layout.h"
+#include "side_windows/stats_layout.h"
 #include "side_windows/keep_on_top.h"
 
 namespace bj {
