@@ -12,6 +12,10 @@ FeatureForm::FeatureForm(Game& game)
       ladder(*this),
       cashShotsGame(*this),
       exit(*this),
+      shots(*this),
+      awards(*this),
+      light(*this),
+      numberReels(*this),
       game_(game),
       g_(game.g()) {
     closable_ = false;
@@ -53,6 +57,10 @@ void FeatureForm::CreateControls() {
     bluebutton->Show(Img("bluedark"));
     greenbutton->SetEnabled(false);
     greenbutton->Show(Img("greendark"));
+    redbutton->onClick = [this] { awards.redbutton_Click(); };
+    greenbutton->onClick = [this] { awards.greenbutton_Click(); };
+    bluebutton->onClick = [this] { awards.bluebutton_Click(); };
+    awards.WireLampClicks();
 
     const int track_rects[14][4] = {{0, 0, 0, 0},       {160, 232, 97, 49}, {256, 248, 41, 33},
                                     {296, 232, 97, 49}, {392, 248, 41, 33}, {432, 232, 97, 49},
@@ -76,6 +84,7 @@ void FeatureForm::CreateControls() {
     displayline->SetText(" ");
 
     shoot = &AddControl("shoot", ControlKind::PictureButton, {24, 288, 105, 33});
+    shoot->onClick = [this] { shots.shoot_Click(); };
     shotbox = &AddControl("shotbox", ControlKind::PictureButton, {24, 325, 105, 103});
     shotbox->SetEnabled(false);
     shotdisplay = &AddControl("shotdisplay", ControlKind::Display, {56, 360, 40, 28});
@@ -93,9 +102,12 @@ void FeatureForm::CreateControls() {
                               {dice_left[i], 360, 81, 73});
         lo[i] = &AddControl("lo" + std::to_string(i), ControlKind::PictureButton,
                             {column[i], 440, 73, 25});
+        hi[i]->onClick = [this, i] { numberReels.hi_Click(i); };
+        lo[i]->onClick = [this, i] { numberReels.lo_Click(i); };
     }
     stepbutton = &AddControl("stepbutton", ControlKind::PictureButton, {536, 360, 41, 73});
     stepbutton->SetEnabled(false);
+    stepbutton->onClick = [this] { numberReels.stepbutton_Click(); };
     collect = &AddControl("collect", ControlKind::PictureButton, {536, 440, 105, 33});
     collect->onClick = [this] { cashShotsGame.collect_Click(); };
 
@@ -117,13 +129,13 @@ void FeatureForm::CreateControls() {
     };
     hitimer = timer("hitimer", 50, [this] { flasher.hitimer_Timer(); });
     hitimer->SetEnabled(true);
-    timer("shots_timer", 50);
-    timer("add_cashshots", 500);
-    timer("trailadd", 50);
-    timer("ladderadd", 50);
-    timer("dicespinner", 50);
-    timer("winner", 20);
-    timer("loser", 100);
+    shots_timer = timer("shots_timer", 50, [this] { shots.shots_timer_Timer(); });
+    add_cashshots = timer("add_cashshots", 500, [this] { shots.add_cashshots_Timer(); });
+    trailadd = timer("trailadd", 50, [this] { light.trailadd_Timer(); });
+    ladderadd = timer("ladderadd", 50, [this] { light.ladderadd_Timer(); });
+    dicespinner = timer("dicespinner", 50, [this] { numberReels.dicespinner_Timer(); });
+    winner = timer("winner", 20, [this] { numberReels.winner_Timer(); });
+    loser = timer("loser", 100, [this] { numberReels.loser_Timer(); });
     timer("bonus_timer", 200);
     timer("colourmatch", 300);
     cashshot_timer = timer("cashshot_timer", 100);
@@ -177,6 +189,12 @@ void FeatureForm::OnLoad() {
         shot[k]->SetBackColour(k % 3 == 1 ? kRed : k % 3 == 2 ? kBlue : kGreen);
     }
     PlaySound("hilo.wav");
+}
+
+void FeatureForm::StartBonus() {
+    displayline->SetText("      *  B O N U S  *");
+    PlaySound("bonus.wav");
+    T("bonus_timer").SetEnabled(true);
 }
 
 void FeatureForm::OnUnload() {

@@ -6,6 +6,10 @@
 #include "feature_board/board_flasher.h"
 #include "feature_board/cash_shots.h"
 #include "feature_board/money_ladder.h"
+#include "feature_board/number_reels.h"
+#include "feature_board/running_light.h"
+#include "feature_board/shots.h"
+#include "feature_board/trail_awards.h"
 #include "feature_board/trail_lamps.h"
 #include "runtime/form.h"
 #include "state/general.h"
@@ -73,12 +77,26 @@ public:
     Timer* jackpottimer = nullptr;
     Timer* exittimer = nullptr;
     Timer* bonus_win = nullptr;
+    Timer* shots_timer = nullptr;
+    Timer* add_cashshots = nullptr;
+    Timer* trailadd = nullptr;
+    Timer* ladderadd = nullptr;
+    Timer* dicespinner = nullptr;
+    Timer* winner = nullptr;
+    Timer* loser = nullptr;
 
     BoardFlasher flasher;
     TrailLamps trails;
     MoneyLadder ladder;
     CashShots cashShotsGame;
     BoardExit exit;
+    Shots shots;
+    TrailAwards awards;
+    RunningLight light;
+    NumberReels numberReels;
+
+    // Starts the bonus show: its text, its sound and bonus_timer.
+    void StartBonus();
 
 protected:
     void CreateControls() override;

@@ -1,0 +1,218 @@
+#include "feature_board/number_reels.h"
+
+#include "app/engine/game.h"
+#include "feature_board/feature_form.h"
+
+namespace bj {
+namespace {
+
+constexpr int kStrip[16] = {1, 5, 7, 11, 4, 6, 2, 5, 3, 12, 9, 3, 7, 8, 10, 9};
+constexpr Colour kBright = 0xFFFF00;
+constexpr Colour kDim = 0x808000;
+
+const char* const kColourNames[4] = {"", "RED", "BLUE", "GREEN"};
+constexpr double kColourCodes[4] = {0, FeatureForm::kRed, FeatureForm::kBlue, FeatureForm::kGreen};
+
+}  // namespace
+
+int NumberReels::StripAt(int p) {
+    int i = (p - 1) % 16;
+    if (i < 0) i += 16;
+    return kStrip[i];
+}
+
+void NumberReels::DrawReels(int p) {
+    std::int16_t* values[4] = {nullptr, &f_.dice1Value, &f_.dice2Value, &f_.dice3Value};
+    for (int row = 1; row <= 3; ++row) {
+        const int n = StripAt(p + 2 * (row - 1));
+        f_.dice[row]->Show(Img("dice" + std::to_string(n) + "pic"));
+        *values[row] = static_cast<std::int16_t>(n);
+    }
+}
+
+void NumberReels::StepNumberReels() {
+    f_.stepbutton->SetEnabled(false);
+    f_.PlaySound("hilo.wav");
+    stripPos = static_cast<std::int16_t>(stripPos + 1);
+    if (stripPos == 17) stripPos = 1;
+    DrawReels(stripPos);
+    f_.flasher.EnableBoardButtons();
+}
+
+void NumberReels::Bet(int row, bool higher) {
+    General& g = f_.g();
+    f_.colourCode = kColourCodes[row];
+    f_.colourName = kColourNames[row];
+    std::int16_t& picks = row == 1 ? f_.redPicks : row == 2 ? f_.bluePicks : f_.greenPicks;
+    picks = static_cast<std::int16_t>(picks + 1);
+    f_.hitimer->SetEnabled(false);
+    (higher ? f_.hi : f_.lo)[row]->Show(Img(higher ? "hipiclight" : "lopiclight"));
+    (higher ? f_.lo : f_.hi)[row]->Show(Img(higher ? "lopicdark" : "hipicdark"));
+    const int shown = row == 1 ? f_.dice1Value : row == 2 ? f_.dice2Value : f_.dice3Value;
+    if (shown != (higher ? 12 : 1)) {
+        hiLoChoice = higher ? "hi" : "lo";
+        StartHiLoSpin();
+    }
+    if (g.awardKind == "hilocash") {
+        f_.T("hilocash").SetEnabled(false);
+        f_.displayline->SetLitColour(kBright);
+    }
+}
+
+void NumberReels::StartHiLoSpin() {
+    f_.flasher.DisableBoardButtons();
+    if (hiLoChoice == "hi") f_.displayline->SetText("     * GOING HIGHER *");
+    if (hiLoChoice == "lo") f_.displayline->SetText("      * GOING LOWER *");
+    dice1Previous = f_.dice1Value;
+    dice2Previous = f_.dice2Value;
+    dice3Previous = f_.dice3Value;
+    f_.PlaySound("reelspin.wav");
+    f_.dicespinner->SetEnabled(true);
+}
+
+void NumberReels::dicespinner_Timer() {
+    f_.redbutton->SetEnabled(false);
+    f_.greenbutton->SetEnabled(false);
+    f_.bluebutton->SetEnabled(false);
+    // A frame left beyond the spin starts again.
+    if (spinFrame < 0 || spinFrame > kSpinFrames) spinFrame = 0;
+    if (spinFrame >= 1 && spinFrame <= 8) {
+        static const int kBlur[4][3] = {{1, 2, 3}, {4, 1, 2}, {3, 4, 1}, {2, 3, 4}};
+        const int* blur = kBlur[(spinFrame - 1) % 4];
+        for (int row = 1; row <= 3; ++row)
+            f_.dice[row]->Show(Img("spineffect" + std::to_string(blur[row - 1])));
+    }
+    if (spinFrame == kSpinFrames) {
+        f_.dicespinner->SetEnabled(false);
+        spinFrame = 1;
+        SpinNumberReels();
+        return;
+    }
+    spinFrame = static_cast<std::int16_t>(spinFrame + 1);
+}
+
+void NumberReels::SpinNumberReels() {
+    do {
+        stripPos = static_cast<std::int16_t>(f_.game().host().Random(16));
+        DrawReels(stripPos);
+    } while (f_.dice1Value == dice1Previous || f_.dice2Value == dice2Previous ||
+             f_.dice3Value == dice3Previous);
+    JudgeHiLo();
+}
+
+void NumberReels::JudgeHiLo() {
+    General& g = f_.g();
+    const int row = f_.colourName == "RED"     ? 1
+                    : f_.colourName == "BLUE"  ? 2
+                    : f_.colourName == "GREEN" ? 3
+                                               : 0;
+    const int now[4] = {0, f_.dice1Value, f_.dice2Value, f_.dice3Value};
+    const int before[4] = {0, dice1Previous, dice2Previous, dice3Previous};
+    const bool won = row != 0 && ((hiLoChoice == "hi" && now[row] > before[row]) ||
+                                  (hiLoChoice == "lo" && now[row] < before[row]));
+    if (won) {
+        f_.PlaySound("hilo.wav");
+        f_.winner->SetEnabled(true);
+        f_.chaseStep = static_cast<std::int16_t>(2 * row - 1);
+        if (g.awardKind != "hilocash") f_.trailadd->SetEnabled(true);
+        return;
+    }
+    if (g.awardKind == "hilocash") {
+        if (row != 0) f_.dice[row]->SetEnabled(false);
+        f_.PlaySound("badhold.wav");
+        f_.loser->SetEnabled(true);
+        return;
+    }
+    f_.hitimer->SetEnabled(false);
+    f_.ladderLevel = 10;
+    PlayGameOverSound();
+    f_.displayline->SetText("      * L O S E R *");
+    g.winAmount = 0;
+    f_.exittimer->SetEnabled(true);
+}
+
+void NumberReels::SpinnerFrame(const std::string& lead, const std::string& word) {
+    static const char kBar[4] = {'/', '-', '\\', '|'};
+    const int r = f_.resultTick % 4;
+    const std::string bar(1, kBar[r]);
+    f_.displayline->SetText(lead + bar + "  " + word + "  " + bar);
+    f_.displayline->SetLitColour(r % 2 == 1 ? kDim : kBright);
+}
+
+void NumberReels::RearmLiveRows() {
+    const int values[4] = {0, f_.dice1Value, f_.dice2Value, f_.dice3Value};
+    for (int row = 1; row <= 3; ++row) {
+        if (!f_.dice[row]->enabled()) continue;
+        if (values[row] != 12) f_.hi[row]->SetEnabled(true);
+        if (values[row] != 1) f_.lo[row]->SetEnabled(true);
+    }
+}
+
+void NumberReels::winner_Timer() {
+    // A count left beyond the spinner's last tick starts again.
+    if (f_.resultTick < 0 || f_.resultTick > kResultTicks) f_.resultTick = 0;
+    if (f_.resultTick < kResultTicks) {
+        if (f_.resultTick >= 1) SpinnerFrame("     ", "W I N N E R");
+        f_.resultTick = static_cast<std::int16_t>(f_.resultTick + 1);
+        return;
+    }
+    f_.displayline->SetLitColour(kBright);
+    f_.displayline->SetText("");
+    f_.winner->SetEnabled(false);
+    f_.resultTick = 1;
+    General& g = f_.g();
+    if (g.awardKind == "cash") {
+        f_.exittimer->SetEnabled(true);
+    } else if (g.awardKind == "skillcash") {
+        f_.T("skillcash").SetEnabled(true);
+    } else if (g.awardKind == "hilocash") {
+        f_.ladder.DimMoneyLadder();
+        const int level = f_.ladderLevel;
+        f_.ladderLevel = static_cast<std::int16_t>(level + 1);
+        if (level >= 0 && level <= 9) g.winAmount = MoneyLadder::Value(level + 1);
+        if (level == 10) {
+            g.winAmount = 25.00f;
+            f_.exit.StartJackpotRepeater();
+            return;
+        }
+        f_.ladder.LightLadderForWin();
+        RearmLiveRows();
+        f_.T("hilocash").SetEnabled(true);
+        f_.displayline->SetText("      * HI/LO CASH *");
+        f_.hitimer->SetEnabled(true);
+    }
+}
+
+void NumberReels::loser_Timer() {
+    if (f_.resultTick < 0 || f_.resultTick > kResultTicks) f_.resultTick = 0;
+    if (f_.resultTick < kResultTicks) {
+        if (f_.resultTick >= 1) SpinnerFrame("      ", "L O S E R");
+        f_.resultTick = static_cast<std::int16_t>(f_.resultTick + 1);
+        return;
+    }
+    f_.displayline->SetLitColour(kBright);
+    f_.displayline->SetText("");
+    f_.loser->SetEnabled(false);
+    f_.resultTick = 1;
+    General& g = f_.g();
+    if (g.awardKind != "hilocash") return;
+    RearmLiveRows();
+    if (!f_.dice[1]->enabled() && !f_.dice[2]->enabled() && !f_.dice[3]->enabled()) {
+        f_.PlaySound("win.wav");
+        f_.exittimer->SetEnabled(true);
+        g.awardKind = "";
+        return;
+    }
+    f_.T("hilocash").SetEnabled(true);
+    f_.displayline->SetText("      * HI/LO CASH *");
+    f_.hitimer->SetEnabled(true);
+    f_.PlaySound("hilo.wav");
+}
+
+void NumberReels::PlayGameOverSound() {
+    static const char* const kSounds[3] = {"gameover.wav", "gameover1.wav", "gameover2.wav"};
+    const int n = f_.game().host().Random(3);
+    if (n >= 1 && n <= 3) f_.PlaySound(kSounds[n - 1]);
+}
+
+}  // namespace bj

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace bj {
+
+class FeatureForm;
+
+// The three number reels with their HI and LO bets and the STEP button, and the
+// WINNER and LOSER spinners that other board games reuse.
+class NumberReels {
+public:
+    explicit NumberReels(FeatureForm& f) : f_(f) {}
+
+    void stepbutton_Click() { StepNumberReels(); }
+    void StepNumberReels();
+    // A bet on row 1 (RED), 2 (BLUE) or 3 (GREEN).
+    void hi_Click(int row) { Bet(row, true); }
+    void lo_Click(int row) { Bet(row, false); }
+    void StartHiLoSpin();
+    void dicespinner_Timer();
+    void SpinNumberReels();
+    void JudgeHiLo();
+    void winner_Timer();
+    void loser_Timer();
+    void PlayGameOverSound();
+
+    // The number shown at strip position p (1..16; wraps).
+    static int StripAt(int p);
+
+    std::int16_t stripPos = 0;
+    std::int16_t spinFrame = 0;
+    std::int16_t dice1Previous = 0, dice2Previous = 0, dice3Previous = 0;
+    std::string hiLoChoice;
+
+    static constexpr int kSpinFrames = 9;
+    static constexpr int kResultTicks = 25;
+
+private:
+    void Bet(int row, bool higher);
+    void DrawReels(int p);
+    // HI and LO of the rows still in play, by the 12 and 1 rule.
+    void RearmLiveRows();
+    // Ticks 1..24 of a spinner: the turning bar around the word.
+    void SpinnerFrame(const std::string& lead, const std::string& word);
+
+    FeatureForm& f_;
+};
+
+}  // namespace bj

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace bj {
+
+class FeatureForm;
+
+// The running light that adds a shot: along the track boxes t1..t13, then down
+// the shot ladder to the first empty box; at its end the jackpot repeater, the
+// bonus, or play again.
+class RunningLight {
+public:
+    explicit RunningLight(FeatureForm& f) : f_(f) {}
+
+    void trailadd_Timer();
+    void ladderadd_Timer();
+
+    static constexpr int kTrackEnd = 14;  // the tick that clears t13
+    static constexpr int kLadderTop = 12;
+
+private:
+    FeatureForm& f_;
+};
+
+}  // namespace bj

@@ -1,0 +1,169 @@
+#include "feature_board/shots.h"
+
+#include "app/engine/game.h"
+#include "feature_board/feature_form.h"
+
+namespace bj {
+
+char Shots::TrailOf(const std::string& colour_name) {
+    if (colour_name == "RED") return 'r';
+    if (colour_name == "GREEN") return 'g';
+    if (colour_name == "BLUE") return 'b';
+    return 0;
+}
+
+int Shots::CashShotsAt(char trail, int pos) {
+    switch (trail) {
+        case 'r':
+            return pos == 2 ? 1 : pos == 7 ? 2 : 0;
+        case 'g':
+        case 'b':
+            return pos == 4 ? 2 : pos == 8 ? 1 : 0;
+        default:
+            return 0;
+    }
+}
+
+bool Shots::Claimable(char trail, int pos) {
+    return pos >= 1 && pos <= 15 && CashShotsAt(trail, pos) == 0;
+}
+
+Control** Shots::Lamps(char trail) {
+    return trail == 'r' ? f_.red : trail == 'g' ? f_.green : f_.blue;
+}
+
+std::int16_t& Shots::TrailPos(char trail) {
+    return trail == 'r' ? f_.redTrailPos : trail == 'g' ? f_.greenTrailPos : f_.blueTrailPos;
+}
+
+std::int16_t Shots::Picks(char trail) {
+    return trail == 'r' ? f_.redPicks : trail == 'g' ? f_.greenPicks : f_.bluePicks;
+}
+
+void Shots::Darken(char trail) {
+    if (trail == 'r') f_.trails.DarkenRedTrail();
+    if (trail == 'g') f_.trails.DarkenGreenTrail();
+    if (trail == 'b') f_.trails.DarkenBlueTrail();
+}
+
+bool Shots::AllRetired(char trail, int range) {
+    Control** lamps = Lamps(trail);
+    for (int k = 1; k <= range; ++k)
+        if (lamps[k]->enabled()) return false;
+    return true;
+}
+
+void Shots::shoot_Click() {
+    if (f_.ladderLevel < 1) return;
+    f_.flasher.DisableBoardButtons();
+    f_.redbutton->SetEnabled(false);
+    f_.greenbutton->SetEnabled(false);
+    f_.bluebutton->SetEnabled(false);
+    f_.hitimer->SetEnabled(false);
+    f_.shots_timer->SetEnabled(true);
+    f_.PlaySound("fastcash.wav");
+}
+
+void Shots::shots_timer_Timer() {
+    const char trail = TrailOf(f_.colourName);
+    if (trail != 0) {
+        Darken(trail);
+        static const int kFrameOne[] = {1, 4, 5, 8, 9, 12, 13};
+        static const int kFrameTwo[] = {2, 3, 6, 7, 10, 11};
+        Control** lamps = Lamps(trail);
+        const char letter[2] = {trail, 0};
+        auto light = [&](int k) {
+            if (lamps[k]->enabled())
+                lamps[k]->Show(Img(std::string(letter) + std::to_string(k) + "light"));
+        };
+        if (f_.pickedRung == 1)
+            for (int k : kFrameOne) light(k);
+        if (f_.pickedRung == 2)
+            for (int k : kFrameTwo) light(k);
+    }
+    if (f_.pickedRung == 1) f_.displayline->SetText("     * SHOOTING " + f_.colourName + " *");
+    if (f_.pickedRung == 2) f_.displayline->SetText("");
+    f_.pickedRung = static_cast<std::int16_t>(f_.pickedRung + 1);
+    if (f_.pickedRung >= 3) f_.pickedRung = 1;
+
+    // A count left beyond the shot's last tick starts again.
+    if (shootTick < 0 || shootTick >= kShotTicks) shootTick = 0;
+    shootTick = static_cast<std::int16_t>(shootTick + 1);
+    if (shootTick != kShotTicks) return;
+
+    f_.shots_timer->SetEnabled(false);
+    Darken(trail);
+    DrawTrailPosition();
+    if (f_.g().winAmount == 25.00f) {
+        shootTick = 0;
+        return;
+    }
+    RetireDrawnLamp();
+    f_.flasher.EnableBoardButtons();
+    PopColourShot();
+    f_.ladderLevel = static_cast<std::int16_t>(f_.ladderLevel - 1);
+    shootTick = 0;
+    f_.hitimer->SetEnabled(true);
+    f_.PlaySound("hilo.wav");
+    f_.shoot->SetEnabled(f_.ladderLevel >= 1);
+}
+
+void Shots::DrawTrailPosition() {
+    const char trail = TrailOf(f_.colourName);
+    if (trail != 0) {
+        int range = 13;
+        if (f_.g().payoutPercent > 80.0f) range = Picks(trail) + 6;
+        if (range > 13) range = 13;
+        // Every lamp in reach already drawn this visit: the draw reaches up the
+        // whole trail, and a trail with no lamp left gives nothing.
+        if (AllRetired(trail, range)) range = 13;
+        drawRange = static_cast<std::int16_t>(range);
+        if (!AllRetired(trail, range)) {
+            Control** lamps = Lamps(trail);
+            do {
+                drawnPos = static_cast<std::int16_t>(f_.game().host().Random(drawRange));
+                TrailPos(trail) = drawnPos;
+            } while (!lamps[drawnPos]->enabled());
+            const char letter[2] = {trail, 0};
+            lamps[drawnPos]->Show(Img(std::string(letter) + std::to_string(drawnPos) + "light"));
+            const int due = CashShotsAt(trail, drawnPos);
+            if (due > 0) {
+                cashShotsDue = static_cast<std::int16_t>(due);
+                f_.add_cashshots->SetEnabled(true);
+            }
+        }
+    }
+    if (Claimable('r', f_.redTrailPos)) f_.redbutton->SetEnabled(true);
+    if (Claimable('g', f_.greenTrailPos)) f_.greenbutton->SetEnabled(true);
+    if (Claimable('b', f_.blueTrailPos)) f_.bluebutton->SetEnabled(true);
+}
+
+void Shots::RetireDrawnLamp() {
+    const char trail = TrailOf(f_.colourName);
+    if (trail == 0 || drawnPos < 1 || drawnPos > 13) return;
+    Lamps(trail)[drawnPos]->SetEnabled(false);
+}
+
+void Shots::PopColourShot() {
+    const int level = f_.ladderLevel;
+    if (level == 1) {
+        f_.shot[1]->SetBackColour(kWindowColour);
+        return;
+    }
+    if (level < 2 || level > 11) return;
+    f_.shot[level]->SetBackColour(kWindowColour);
+    const Colour below = f_.shot[level - 1]->backColour();
+    if (below == FeatureForm::kRed) f_.colourName = "RED";
+    if (below == FeatureForm::kBlue) f_.colourName = "BLUE";
+    if (below == FeatureForm::kGreen) f_.colourName = "GREEN";
+}
+
+void Shots::add_cashshots_Timer() {
+    f_.cashShots = static_cast<std::int16_t>(f_.cashShots + 1);
+    cashShotsDue = static_cast<std::int16_t>(cashShotsDue - 1);
+    f_.shotdisplay->SetText("0" + std::to_string(f_.cashShots));
+    if (cashShotsDue <= 0) f_.add_cashshots->SetEnabled(false);
+    f_.shotbox->SetEnabled(true);
+}
+
+}  // namespace bj

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace bj {
+
+class Control;
+class FeatureForm;
+
+// SHOOT: spends the top shot of the shot ladder on the trail of the current
+// colour, flashes that trail, draws and lights one of its lamps, and counts the
+// cash shots of a cash-shot position.
+class Shots {
+public:
+    explicit Shots(FeatureForm& f) : f_(f) {}
+
+    void shoot_Click();
+    void shots_timer_Timer();
+    void DrawTrailPosition();
+    void RetireDrawnLamp();
+    void PopColourShot();
+    void add_cashshots_Timer();
+
+    // Cash shots a trail position gives (0: none).
+    static int CashShotsAt(char trail, int pos);
+    // Whether a trail's prize button may pay that position.
+    static bool Claimable(char trail, int pos);
+    // 'r', 'g' or 'b' for "RED", "GREEN", "BLUE"; 0 for anything else.
+    static char TrailOf(const std::string& colour_name);
+
+    std::int16_t shootTick = 0;
+    std::int16_t drawRange = 0;
+    std::int16_t drawnPos = 0;
+    std::int16_t cashShotsDue = 0;
+
+    static constexpr int kShotTicks = 16;
+
+private:
+    Control** Lamps(char trail);
+    std::int16_t& TrailPos(char trail);
+    std::int16_t Picks(char trail);
+    void Darken(char trail);
+    // True when the lamps 1..range of the trail are all retired.
+    bool AllRetired(char trail, int range);
+
+    FeatureForm& f_;
+};
+
+}  // namespace bj
