@@ -4,7 +4,10 @@
 
 #include "feature_board/board_exit.h"
 #include "feature_board/board_flasher.h"
+#include "feature_board/bonus_pick.h"
+#include "feature_board/cash_games.h"
 #include "feature_board/cash_shots.h"
+#include "feature_board/feature_intros.h"
 #include "feature_board/money_ladder.h"
 #include "feature_board/trail_lamps.h"
 #include "runtime/form.h"
@@ -73,12 +76,23 @@ public:
     Timer* jackpottimer = nullptr;
     Timer* exittimer = nullptr;
     Timer* bonus_win = nullptr;
+    Timer* bonus_timer = nullptr;
+    Timer* colourmatch = nullptr;
+    Timer* fastcash = nullptr;
+    Timer* skillcash = nullptr;
+    Timer* hilocash = nullptr;
 
     BoardFlasher flasher;
     TrailLamps trails;
     MoneyLadder ladder;
     CashShots cashShotsGame;
     BoardExit exit;
+    BonusPick bonusGame;
+    CashGames cashGames;
+    FeatureIntros intros;
+
+    // One of the three game-over sounds, drawn at random.
+    void PlayGameOverSound();
 
 protected:
     void CreateControls() override;
