@@ -1,8 +1,133 @@
 #include "feature_board/cash_shots.h"
 
+#include <string>
+
+#include "app/engine/game.h"
 #include "feature_board/feature_form.h"
 
 namespace bj {
+
+void CashShots::shotbox_Click() {
+    f_.flasher.DisableBoardButtons();
+    f_.hitimer->SetEnabled(false);
+    f_.PlaySound("winner.wav");
+    f_.g().awardKind = "cashshots";
+    f_.stopfeature->SetEnabled(false);
+    f_.shotbox->SetEnabled(false);
+    f_.ladder.DimMoneyLadder();
+    f_.collect->SetEnabled(false);
+    f_.cashShotState = "stop";
+    f_.T("start_cashshots").SetEnabled(true);
+}
+
+void CashShots::StartRun() {
+    f_.g().awardKind = "cashshots";
+    f_.introTick = 0;
+    f_.cashShotState = "start";
+    f_.displayline->SetText("     YOU HAVE " + std::to_string(f_.cashShots) + " SHOTS");
+    rungsInPlay = static_cast<std::int16_t>(f_.cashShots > 9 ? 11 : f_.cashShots + 2);
+    f_.stopfeature->SetEnabled(true);
+    f_.T("start_cashshots").SetEnabled(false);
+    f_.PlaySound("fastcash.wav");
+    f_.cashshot_timer->SetEnabled(true);
+    f_.cashshot_buttons->SetEnabled(true);
+}
+
+void CashShots::cashshot_timer_Timer() {
+    if (cashShotFlashPhase == 1 || cashShotFlashPhase == 2) {
+        const bool odd_lit = cashShotFlashPhase == 1;
+        f_.displayline->SetText(
+            odd_lit ? "  YOU HAVE " + std::to_string(f_.cashShots) + " SHOTS LEFT" : "");
+        for (int r = 1; r <= MoneyLadder::kRungs; ++r) {
+            if (!f_.money[r]->enabled()) continue;
+            const bool lit = (r % 2 == 1) == odd_lit;
+            f_.money[r]->Show(lit ? MoneyLadder::Lit(r) : MoneyLadder::Unlit(r));
+        }
+    }
+    cashShotFlashPhase = static_cast<std::int16_t>(cashShotFlashPhase + 1);
+    if (cashShotFlashPhase >= 3) cashShotFlashPhase = 1;
+}
+
+void CashShots::cashshot_buttons_Timer() {
+    if (cashShotButtonsPhase == 1) {
+        f_.stopfeature->Show(Img("fstopdark"));
+        f_.collect->Show(Img("fcollectdark"));
+    } else if (cashShotButtonsPhase == 2) {
+        f_.stopfeature->Show(Img("fstoplight"));
+        if (f_.collect->enabled()) f_.collect->Show(Img("fcollectlight"));
+    }
+    cashShotButtonsPhase = static_cast<std::int16_t>(cashShotButtonsPhase + 1);
+    if (cashShotButtonsPhase >= 3) cashShotButtonsPhase = 1;
+}
+
+void CashShots::PickCashShotAmount() {
+    Host& host = f_.game().host();
+    const int range =
+        rungsInPlay >= 1 && rungsInPlay <= MoneyLadder::kRungs ? rungsInPlay : MoneyLadder::kRungs;
+    // Shots saved over several visits can outnumber the rungs: once every rung
+    // in play has been refused, they all come back into play.
+    bool any_left = false;
+    for (int r = 1; r <= range; ++r) any_left = any_left || f_.money[r]->enabled();
+    if (!any_left)
+        for (int r = 1; r <= range; ++r) f_.money[r]->SetEnabled(true);
+    do {
+        f_.pickedRung = static_cast<std::int16_t>(host.Random(range));
+    } while (!f_.money[f_.pickedRung]->enabled());
+    f_.money[f_.pickedRung]->Show(MoneyLadder::Lit(f_.pickedRung));
+    f_.g().winAmount = MoneyLadder::Value(f_.pickedRung);
+}
+
+void CashShots::ShowShotCount() {
+    f_.shotdisplay->SetText("0" + std::to_string(f_.cashShots));
+}
+
+void CashShots::Stop() {
+    if (f_.cashShotState == "stop")
+        TryAgain();
+    else
+        Pick();
+}
+
+void CashShots::Pick() {
+    f_.cashShotState = "stop";
+    f_.cashshot_timer->SetEnabled(false);
+    f_.collect->SetEnabled(true);
+    f_.cashShots = static_cast<std::int16_t>(f_.cashShots - 1);
+    ShowShotCount();
+    f_.ladder.DimMoneyLadder();
+    PickCashShotAmount();
+    f_.displayline->SetText("  TAKE " + Fixed(f_.g().winAmount) + " OR TRY AGAIN");
+    EndTest();
+}
+
+void CashShots::TryAgain() {
+    f_.cashShotState = "start";
+    f_.ladder.DimMoneyLadder();
+    f_.cashshot_timer->SetEnabled(true);
+    f_.PlaySound("fastcash.wav");
+    f_.displayline->SetText("   YOU HAVE " + std::to_string(f_.cashShots) + " SHOTS LEFT");
+    f_.collect->SetEnabled(false);
+    f_.ladder.DisableMoneyRung();
+    EndTest();
+}
+
+void CashShots::EndTest() {
+    General& g = f_.g();
+    if (f_.cashShots != 0) {
+        f_.stopfeature->SetEnabled(true);
+        return;
+    }
+    if (g.winAmount == 25.00f) {
+        f_.exit.StartJackpotRepeater();
+        return;
+    }
+    f_.cashshot_buttons->SetEnabled(false);
+    f_.cashShotState.clear();
+    f_.stopfeature->SetEnabled(false);
+    f_.collect->SetEnabled(false);
+    f_.displayline->SetText("    YOU HAVE WON " + Fixed(g.winAmount));
+    f_.exittimer->SetEnabled(true);
+}
 
 void CashShots::collect_Click() {
     General& g = f_.g();

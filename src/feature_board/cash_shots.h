@@ -1,17 +1,37 @@
 #pragma once
+#include <cstdint>
 
 namespace bj {
 
 class FeatureForm;
 
-// COLLECT: takes the current win (or an offered cash-shot pick) to the exit.
+// Cash shots: the CASH SHOTS button, the run that trades shots for picks on the
+// money ladder, and COLLECT, which takes an offered pick or the current win.
 class CashShots {
 public:
     explicit CashShots(FeatureForm& f) : f_(f) {}
 
+    void shotbox_Click();
+    // The action of the cash-shots intro: the lamps start running.
+    void StartRun();
+    void cashshot_timer_Timer();
+    void cashshot_buttons_Timer();
+    void PickCashShotAmount();
+    // STOP during a run: the pick while the lamps run, the try-again while a
+    // pick is offered.
+    void Stop();
     void collect_Click();
 
+    std::int16_t rungsInPlay = 0;
+    std::int16_t cashShotFlashPhase = 0;
+    std::int16_t cashShotButtonsPhase = 0;
+
 private:
+    void Pick();
+    void TryAgain();
+    void EndTest();
+    void ShowShotCount();
+
     FeatureForm& f_;
 };
 

@@ -1,5 +1,7 @@
 #include "feature_board/feature_form.h"
 
+#include <utility>
+
 #include "app/engine/game.h"
 #include "main_game/main_form.h"
 
@@ -16,6 +18,9 @@ FeatureForm::FeatureForm(Game& game)
       awards(*this),
       light(*this),
       numberReels(*this),
+      bonusGame(*this),
+      cashGames(*this),
+      intros(*this),
       game_(game),
       g_(game.g()) {
     closable_ = false;
@@ -87,11 +92,13 @@ void FeatureForm::CreateControls() {
     shoot->onClick = [this] { shots.shoot_Click(); };
     shotbox = &AddControl("shotbox", ControlKind::PictureButton, {24, 325, 105, 103});
     shotbox->SetEnabled(false);
+    shotbox->onClick = [this] { cashShotsGame.shotbox_Click(); };
     shotdisplay = &AddControl("shotdisplay", ControlKind::Display, {56, 360, 40, 28});
     shotdisplay->SetText("00");
     shotdisplay->SetCharSpace(3);
     stopfeature = &AddControl("stopfeature", ControlKind::PictureButton, {24, 432, 105, 33});
     stopfeature->SetEnabled(false);
+    stopfeature->onClick = [this] { cashGames.stopfeature_Click(); };
 
     const int column[4] = {0, 176, 312, 448};
     const int dice_left[4] = {0, 172, 308, 444};
@@ -136,22 +143,36 @@ void FeatureForm::CreateControls() {
     dicespinner = timer("dicespinner", 50, [this] { numberReels.dicespinner_Timer(); });
     winner = timer("winner", 20, [this] { numberReels.winner_Timer(); });
     loser = timer("loser", 100, [this] { numberReels.loser_Timer(); });
-    timer("bonus_timer", 200);
-    timer("colourmatch", 300);
-    cashshot_timer = timer("cashshot_timer", 100);
-    cashshot_buttons = timer("cashshot_buttons", 130);
-    timer("fastcash", 50);
-    timer("skillcash", 150);
-    timer("hilocash", 150);
+    bonus_timer = timer("bonus_timer", 200, [this] { bonusGame.bonus_timer_Timer(); });
+    colourmatch = timer("colourmatch", 300, [this] { bonusGame.colourmatch_Timer(); });
+    cashshot_timer = timer("cashshot_timer", 100, [this] { cashShotsGame.cashshot_timer_Timer(); });
+    cashshot_buttons =
+        timer("cashshot_buttons", 130, [this] { cashShotsGame.cashshot_buttons_Timer(); });
+    fastcash = timer("fastcash", 50, [this] { cashGames.fastcash_Timer(); });
+    skillcash = timer("skillcash", 150, [this] { cashGames.skillcash_Timer(); });
+    hilocash = timer("hilocash", 150, [this] { cashGames.hilocash_Timer(); });
     jackpottimer = timer("jackpottimer", 100, [this] { exit.jackpottimer_Timer(); });
     exittimer = timer("exittimer", 50, [this] { exit.exittimer_Timer(); });
     bonus_win = timer("bonus_win", 150, [this] { exit.bonus_win_Timer(); });
-    for (const char* intro :
-         {"start_addshots", "start_barspinner", "start_cashshot", "start_cashshots",
-          "start_colourmatch", "start_fastcash", "start_hilocash", "start_moneybelt",
-          "start_pickawin", "start_reelskill", "start_skillcash", "start_step", "start_superhold",
-          "start_turbowin", "start_winspins", "start_winstreak"})
-        timer(intro, 150);
+    const std::pair<const char*, void (FeatureIntros::*)()> intro_timers[] = {
+        {"start_addshots", &FeatureIntros::start_addshots_Timer},
+        {"start_barspinner", &FeatureIntros::start_barspinner_Timer},
+        {"start_cashshot", &FeatureIntros::start_cashshot_Timer},
+        {"start_cashshots", &FeatureIntros::start_cashshots_Timer},
+        {"start_colourmatch", &FeatureIntros::start_colourmatch_Timer},
+        {"start_fastcash", &FeatureIntros::start_fastcash_Timer},
+        {"start_hilocash", &FeatureIntros::start_hilocash_Timer},
+        {"start_moneybelt", &FeatureIntros::start_moneybelt_Timer},
+        {"start_pickawin", &FeatureIntros::start_pickawin_Timer},
+        {"start_reelskill", &FeatureIntros::start_reelskill_Timer},
+        {"start_skillcash", &FeatureIntros::start_skillcash_Timer},
+        {"start_step", &FeatureIntros::start_step_Timer},
+        {"start_superhold", &FeatureIntros::start_superhold_Timer},
+        {"start_turbowin", &FeatureIntros::start_turbowin_Timer},
+        {"start_winspins", &FeatureIntros::start_winspins_Timer},
+        {"start_winstreak", &FeatureIntros::start_winstreak_Timer}};
+    for (const auto& [name, handler] : intro_timers)
+        timer(name, 150, [this, handler = handler] { (intros.*handler)(); });
 }
 
 void FeatureForm::OnLoad() {
@@ -189,12 +210,6 @@ void FeatureForm::OnLoad() {
         shot[k]->SetBackColour(k % 3 == 1 ? kRed : k % 3 == 2 ? kBlue : kGreen);
     }
     PlaySound("hilo.wav");
-}
-
-void FeatureForm::StartBonus() {
-    displayline->SetText("      *  B O N U S  *");
-    PlaySound("bonus.wav");
-    T("bonus_timer").SetEnabled(true);
 }
 
 void FeatureForm::OnUnload() {

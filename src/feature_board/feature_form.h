@@ -4,7 +4,10 @@
 
 #include "feature_board/board_exit.h"
 #include "feature_board/board_flasher.h"
+#include "feature_board/bonus_pick.h"
+#include "feature_board/cash_games.h"
 #include "feature_board/cash_shots.h"
+#include "feature_board/feature_intros.h"
 #include "feature_board/money_ladder.h"
 #include "feature_board/number_reels.h"
 #include "feature_board/running_light.h"
@@ -84,6 +87,11 @@ public:
     Timer* dicespinner = nullptr;
     Timer* winner = nullptr;
     Timer* loser = nullptr;
+    Timer* bonus_timer = nullptr;
+    Timer* colourmatch = nullptr;
+    Timer* fastcash = nullptr;
+    Timer* skillcash = nullptr;
+    Timer* hilocash = nullptr;
 
     BoardFlasher flasher;
     TrailLamps trails;
@@ -94,9 +102,9 @@ public:
     TrailAwards awards;
     RunningLight light;
     NumberReels numberReels;
-
-    // Starts the bonus show: its text, its sound and bonus_timer.
-    void StartBonus();
+    BonusPick bonusGame;
+    CashGames cashGames;
+    FeatureIntros intros;
 
 protected:
     void CreateControls() override;

@@ -65,7 +65,7 @@ void RunningLight::ladderadd_Timer() {
                       : f_.colourName == "GREEN" ? f_.dice3Value
                                                  : 0;
     if (value == 7 || (value == 11 && g.awardKind != "addshots")) {
-        f_.StartBonus();
+        f_.bonusGame.StartBonus();
         return;
     }
     g.awardKind = "";

@@ -1,0 +1,122 @@
+#include "feature_board/bonus_pick.h"
+
+#include "app/engine/game.h"
+#include "feature_board/feature_form.h"
+
+namespace bj {
+namespace {
+
+constexpr Colour kBright = 0xFFFF00;
+constexpr Colour kDim = 0x808000;
+
+}  // namespace
+
+void BonusPick::StartBonus() {
+    f_.displayline->SetText("      *  B O N U S  *");
+    f_.PlaySound("bonus.wav");
+    f_.bonus_timer->SetEnabled(true);
+}
+
+void BonusPick::bonus_timer_Timer() {
+    const int step = bonusStep;
+    if (step >= 1 && step <= 16) {
+        const bool odd = step % 2 == 1;
+        f_.displayline->SetLitColour(odd ? kDim : kBright);
+        if (odd)
+            f_.trails.LightBonusLamps();
+        else
+            f_.trails.DimBonusLamps();
+    } else if (step == 17 || step == 18) {
+        // The waiting alternation: odd lamps against even lamps, STOP blinking.
+        const bool first = step == 17;
+        f_.PlaySound("pick.wav");
+        if (first) f_.stopfeature->SetEnabled(true);
+        f_.stopfeature->Show(Img(first ? "fstoplight" : "fstopdark"));
+        for (int k = 1; k <= 7; ++k) {
+            const bool lit = (k % 2 == 1) == first;
+            f_.bonus[k]->Show(Img("b" + std::to_string(k) + (lit ? "l" : "d")));
+        }
+    }
+    bonusStep = static_cast<std::int16_t>(bonusStep + 1);
+    if (bonusStep >= 19) bonusStep = 17;
+}
+
+void BonusPick::LightBonusLamp() {
+    if (bonusPick < 1 || bonusPick > 7) return;
+    f_.bonus[bonusPick]->Show(Img("b" + std::to_string(bonusPick) + "l"));
+}
+
+void BonusPick::Pick() {
+    General& g = f_.g();
+    Host& host = f_.game().host();
+    f_.bonus_timer->SetEnabled(false);
+    bonusStep = 0;
+    f_.trails.DimBonusLamps();
+    f_.stopfeature->SetEnabled(false);
+    f_.stopfeature->Show(Img("fstopdark"));
+    bonusPick = static_cast<std::int16_t>(host.Random(7));
+    if (f_.ladderLevel > 8) bonusPick = static_cast<std::int16_t>(host.Random(3));
+    LightBonusLamp();
+    f_.displayline->SetLitColour(kBright);
+    switch (bonusPick) {
+        case 1:
+        case 4:
+        case 7:
+            f_.displayline->SetText("         * STEP *");
+            f_.T("start_step").SetEnabled(true);
+            break;
+        case 3:
+        case 5:
+            f_.displayline->SetText("       * ADD SHOTS *");
+            f_.T("start_addshots").SetEnabled(true);
+            break;
+        case 6:
+            f_.displayline->SetText("     * COLOUR MATCH *");
+            f_.T("start_colourmatch").SetEnabled(true);
+            break;
+        case 2:
+            f_.hitimer->SetEnabled(false);
+            f_.ladderLevel = 10;
+            f_.numberReels.PlayGameOverSound();
+            f_.displayline->SetText("      * L O S E R *");
+            g.winAmount = 0;
+            f_.exittimer->SetEnabled(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void BonusPick::colourmatch_Timer() {
+    const int step = colourMatchStep;
+    f_.stopfeature->Show(Img(step % 2 == 1 ? "fstoplight" : "fstopdark"));
+    struct Shade {
+        Colour code;
+        const char* name;
+    };
+    static const Shade kShades[3] = {
+        {FeatureForm::kRed, "RED"}, {FeatureForm::kBlue, "BLUE"}, {FeatureForm::kGreen, "GREEN"}};
+    if (step == 1 || step == 3 || step == 5) {
+        const Shade& s = kShades[step / 2];
+        f_.colourCode = s.code;
+        f_.colourName = s.name;
+        f_.PlaySound("select.wav");
+    }
+    for (int k = 1; k <= 11; ++k)
+        if (f_.ladderLevel >= k) f_.shot[k]->SetBackColour(static_cast<Colour>(f_.colourCode));
+    colourMatchStep = static_cast<std::int16_t>(colourMatchStep + 1);
+    if (colourMatchStep >= 7) colourMatchStep = 1;
+}
+
+void BonusPick::ColourMatchStop() {
+    f_.stopfeature->SetEnabled(false);
+    f_.colourmatch->SetEnabled(false);
+    f_.flasher.EnableBoardButtons();
+    f_.hitimer->SetEnabled(true);
+    f_.PlaySound("hilo.wav");
+    if (f_.colourName == "RED") f_.redPicks = 7;
+    if (f_.colourName == "BLUE") f_.bluePicks = 7;
+    if (f_.colourName == "GREEN") f_.greenPicks = 7;
+}
+
+}  // namespace bj

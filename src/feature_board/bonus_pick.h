@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+
+namespace bj {
+
+class FeatureForm;
+
+// The bonus: the lamp column's show, the pick that STOP makes from it, and the
+// colour match, one of its outcomes.
+class BonusPick {
+public:
+    explicit BonusPick(FeatureForm& f) : f_(f) {}
+
+    void StartBonus();
+    void bonus_timer_Timer();
+    void LightBonusLamp();
+    // STOP while the show waits: draws the outcome and starts it.
+    void Pick();
+
+    void colourmatch_Timer();
+    // STOP while the colours cycle: every held shot keeps the colour showing.
+    void ColourMatchStop();
+
+    std::int16_t bonusStep = 0;
+    std::int16_t bonusPick = 0;
+    std::int16_t colourMatchStep = 0;
+
+private:
+    FeatureForm& f_;
+};
+
+}  // namespace bj

@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "game_fixture.h"
+
+namespace bj::testing {
+
+// The program started and the feature board open with an entry win, its
+// button flasher stopped so that it leaves the display line alone.
+class BoardGameTest : public GameTest {
+protected:
+    void SetUp() override { Start(); }
+
+    void OpenBoard(float win = 1.0f) {
+        g().winAmount = win;
+        Do([&] { board().Load(); });
+        board().Show();
+        board().hitimer->SetEnabled(false);
+        host.sounds.clear();
+    }
+    void Do(const std::function<void()>& fn) { game->runtime().Dispatch(fn); }
+    std::string Text() { return board().displayline->text(); }
+    Colour LitColour() { return board().displayline->litColour(); }
+    // The money lamps, rung 1 first: 'x' lit, '.' unlit, '?' neither.
+    std::string Rungs() {
+        std::string s;
+        for (int r = 1; r <= MoneyLadder::kRungs; ++r)
+            s += board().money[r]->Shows(MoneyLadder::Lit(r))     ? 'x'
+                 : board().money[r]->Shows(MoneyLadder::Unlit(r)) ? '.'
+                                                                  : '?';
+        return s;
+    }
+    // Runs ticks of a timer's interval until cond holds (at most max ticks);
+    // returns the number of ticks taken, or -1.
+    int RunUntil(int interval, const std::function<bool()>& cond, int max = 400) {
+        for (int n = 1; n <= max; ++n) {
+            Run(interval);
+            if (cond()) return n;
+        }
+        return -1;
+    }
+
+    static constexpr Colour kBright = 0xFFFF00;
+    static constexpr Colour kDim = 0x808000;
+};
+
+}  // namespace bj::testing
