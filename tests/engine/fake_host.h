@@ -20,7 +20,7 @@ struct ShownBox {
 // A scripted host: queued random draws and message-box answers, recorded sounds
 // and boxes, a clock that follows the scheduler's virtual time.
 class FakeHost : public Host {
-  public:
+public:
     FakeHost() {
         folder_ = std::filesystem::temp_directory_path() /
                   ("bj-test-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
@@ -91,7 +91,7 @@ class FakeHost : public Host {
     int quits = 0;
     std::mt19937 rng{12345};
 
-  private:
+private:
     const Scheduler* scheduler_ = nullptr;
     std::filesystem::path folder_;
     static inline int counter_ = 0;
