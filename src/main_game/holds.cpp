@@ -66,8 +66,10 @@ void Holds::hold_Click(int reel) {
         m_.nudges.NudgeReel(reel);
         return;
     }
-    if (reel != 2 && (reel == 1 ? m_.reelskill : m_.reelskill2)->enabled()) {
-        // The reel-skill stops belong to the reel-skill feature.
+    if (reel == 1 && m_.reelskill->enabled()) {
+        m_.reelSkill.StopReel1();
+    } else if (reel == 3 && m_.reelskill2->enabled()) {
+        m_.reelSkill.StopReel3();
     } else if (m_.holdsOffered == "yes" && m_.heldReel(reel) != "yes") {
         m_.reels.Draw(reel, strip::Look::Dark);
         m_.PlaySound("hold.wav");

@@ -28,6 +28,14 @@ MainForm::MainForm(Game& game)
       texts(*this),
       settings(*this),
       entry(*this),
+      intros(*this),
+      featureSpins(*this),
+      cashShot(*this),
+      moneyBelt(*this),
+      reelSkill(*this),
+      superHold(*this),
+      turboWin(*this),
+      repeatChance(*this),
       game_(game),
       g_(game.g()) {
     own_picture_ = own_picture::kCabinet;
@@ -86,25 +94,28 @@ void MainForm::CreateControls() {
     banktocredits = timer("banktocredits", 100, [this] { payout.banktocredits_Timer(); });
     wintobank = timer("wintobank", 100, [this] { payout.wintobank_Timer(); });
     feature_start = timer("feature_start", 100, [this] { entry.feature_start_Timer(); });
-    for (int r = 1; r <= 3; ++r) spinreel[r] = timer(("spinreel" + std::to_string(r)).c_str(), 50);
-    start_barspinner = timer("start_barspinner", 200);
-    start_cashshot = timer("start_cashshot", 200);
-    start_moneybelt = timer("start_moneybelt", 200);
-    start_pickawin = timer("start_pickawin", 200);
-    start_reelskill = timer("start_reelskill", 200);
-    start_superhold = timer("start_superhold", 200);
-    start_turbowin = timer("start_turbowin", 200);
-    start_winspins = timer("start_winspins", 200);
-    start_winstreak = timer("start_winstreak", 200);
-    start_repeatchance = timer("start_repeatchance", 100);
-    yes_no = timer("yes_no", 100);
-    cashshot = timer("cashshot", 100);
-    moneybelttimer = timer("moneybelttimer", 150);
-    reelskill = timer("reelskill", 100);
-    reelskill2 = timer("reelskill2", 150);
-    reelskill3 = timer("reelskill3", 200);
-    superhold = timer("superhold", 1000);
-    turbowin = timer("turbowin", 250);
+    spinreel[1] = timer("spinreel1", 50, [this] { featureSpins.spinreel1_Timer(); });
+    spinreel[2] = timer("spinreel2", 50, [this] { featureSpins.spinreel2_Timer(); });
+    spinreel[3] = timer("spinreel3", 50, [this] { featureSpins.spinreel3_Timer(); });
+    start_barspinner = timer("start_barspinner", 200, [this] { intros.start_barspinner_Timer(); });
+    start_cashshot = timer("start_cashshot", 200, [this] { intros.start_cashshot_Timer(); });
+    start_moneybelt = timer("start_moneybelt", 200, [this] { intros.start_moneybelt_Timer(); });
+    start_pickawin = timer("start_pickawin", 200, [this] { intros.start_pickawin_Timer(); });
+    start_reelskill = timer("start_reelskill", 200, [this] { intros.start_reelskill_Timer(); });
+    start_superhold = timer("start_superhold", 200, [this] { intros.start_superhold_Timer(); });
+    start_turbowin = timer("start_turbowin", 200, [this] { intros.start_turbowin_Timer(); });
+    start_winspins = timer("start_winspins", 200, [this] { intros.start_winspins_Timer(); });
+    start_winstreak = timer("start_winstreak", 200, [this] { intros.start_winstreak_Timer(); });
+    start_repeatchance =
+        timer("start_repeatchance", 100, [this] { repeatChance.start_repeatchance_Timer(); });
+    yes_no = timer("yes_no", 100, [this] { repeatChance.yes_no_Timer(); });
+    cashshot = timer("cashshot", 100, [this] { cashShot.cashshot_Timer(); });
+    moneybelttimer = timer("moneybelttimer", 150, [this] { moneyBelt.moneybelttimer_Timer(); });
+    reelskill = timer("reelskill", 100, [this] { reelSkill.reelskill_Timer(); });
+    reelskill2 = timer("reelskill2", 150, [this] { reelSkill.reelskill2_Timer(); });
+    reelskill3 = timer("reelskill3", 200, [this] { reelSkill.reelskill3_Timer(); });
+    superhold = timer("superhold", 1000, [this] { superHold.superhold_Timer(); });
+    turbowin = timer("turbowin", 250, [this] { turboWin.turbowin_Timer(); });
 }
 
 void MainForm::BuildMenus() {
@@ -236,12 +247,6 @@ void MainForm::ExitGame() {
         return;
     }
     game_.host().Quit();
-}
-
-void MainForm::stopper_Click() {
-    // The stop button ends the two nudge gambles; its other duties belong to the
-    // features played on the reels.
-    nudges.StopGamble();
 }
 
 void MainForm::Pause() {

@@ -15,6 +15,14 @@
 #include "main_game/settings.h"
 #include "main_game/spin.h"
 #include "main_game/spin_in.h"
+#include "reel_features/cash_shot.h"
+#include "reel_features/feature_intros.h"
+#include "reel_features/feature_spins.h"
+#include "reel_features/money_belt.h"
+#include "reel_features/reel_skill.h"
+#include "reel_features/repeat_chance.h"
+#include "reel_features/super_hold.h"
+#include "reel_features/turbo_win.h"
 #include "runtime/form.h"
 #include "state/general.h"
 
@@ -38,8 +46,8 @@ public:
     void newgame_Click();
     // Waits until the clock's next whole second, handling nothing meanwhile.
     void Pause();
-    // The machine's stop button.
-    void stopper_Click();
+    // The machine's stop button (the reel features and the nudge gambles).
+    void stopper_Click() { intros.stopper_Click(); }
 
     // Shared fields.
     std::string heldReel1, heldReel2, heldReel3;
@@ -126,6 +134,15 @@ public:
     DisplayTexts texts;
     Settings settings;
     EntrySequence entry;
+    // The features played on the reels.
+    FeatureIntros intros;
+    FeatureSpins featureSpins;
+    CashShot cashShot;
+    MoneyBelt moneyBelt;
+    ReelSkill reelSkill;
+    SuperHold superHold;
+    TurboWin turboWin;
+    RepeatChance repeatChance;
 
 protected:
     void CreateControls() override;

@@ -110,6 +110,10 @@ void Payout::wintobank_Timer() {
             m_.meters.ShowMeters();
             if (g.credits > 0.10f) m_.start->SetEnabled(true);
             m_.reels.DrawAll();
+            if (g.awardKind == "jackpot" || g.awardKind == "winstreak") {
+                m_.start_repeatchance->SetEnabled(true);
+                m_.start->SetEnabled(false);
+            }
             break;
         default:
             break;

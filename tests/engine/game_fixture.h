@@ -16,7 +16,7 @@ namespace bj::testing {
 
 // A whole program on a scripted host, started and past its logo window.
 class GameTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {}
 
     // Writes a data file into the program folder before the start.

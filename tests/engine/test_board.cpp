@@ -351,8 +351,9 @@ TEST_F(BoardTest, JackpotRepeaterShowAndPayOut) {
     EXPECT_TRUE(main().wintobank->enabled());
     Run(14500);
     EXPECT_NEAR(g().bank, 25.0f, 1e-4);
-    // Until the repeat chance exists the jackpot pay-out ends like any other.
-    EXPECT_TRUE(main().start->enabled());
+    // The jackpot pay-out hands over to the repeat chance, not to START.
+    EXPECT_FALSE(main().start->enabled());
+    EXPECT_TRUE(main().start_repeatchance->enabled());
 }
 
 TEST_F(BoardTest, MoneyLadderRoutines) {

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+namespace bj {
+
+class MainForm;
+
+// The cash shot: a cycle of amounts flashes past on the display line; the stop
+// button takes the last one shown, rounded up to whole pounds.
+class CashShot {
+public:
+    explicit CashShot(MainForm& m) : m_(m) {}
+
+    void cashshot_Timer();
+
+    // Position 1..30 in the cycle; 0 before the first cash shot of the run. Each
+    // cash shot goes on from where the last one stopped.
+    std::int16_t cashShotPos = 0;
+
+    static constexpr int kPositions = 30;
+
+private:
+    MainForm& m_;
+};
+
+}  // namespace bj

@@ -1,0 +1,208 @@
+#include "reel_features/feature_spins.h"
+
+#include <cmath>
+
+#include "app/engine/game.h"
+#include "main_game/main_form.h"
+
+namespace bj {
+namespace {
+
+struct Line {
+    const char* symbol[3];
+};
+
+// Lines 1..7 of the win spins and the win streak (the same symbols), and the
+// wins each pays.
+constexpr Line kSpinLines[8] = {{{"", "", ""}},
+                                {{"cherry", "cherry", "cherry"}},
+                                {{"gbar", "rbar", "ybar"}},
+                                {{"melon", "melon", "melon"}},
+                                {{"grape", "grape", "grape"}},
+                                {{"gbar", "gbar", "gbar"}},
+                                {{"ybar", "ybar", "ybar"}},
+                                {{"rbar", "rbar", "rbar"}}};
+constexpr double kWinSpinsWin[8] = {0, 1.00, 2.00, 3.00, 4.00, 5.00, 5.00, 8.00};
+constexpr double kWinStreakWin[8] = {0, 1.00, 1.60, 2.00, 1.60, 7.00, 10.00, 15.00};
+
+// Lines 1..6 of the bar spinner.
+constexpr Line kBarLines[7] = {{{"", "", ""}},
+                               {{"rbar", "rbar", "ybar"}},
+                               {{"ybar", "ybar", "gbar"}},
+                               {{"gbar", "ybar", "rbar"}},
+                               {{"gbar", "gbar", "gbar"}},
+                               {{"ybar", "ybar", "ybar"}},
+                               {{"rbar", "rbar", "rbar"}}};
+
+// The lit reel window of a single stop carrying the symbol.
+ImageId StopPicture(const std::string& symbol, bool bar_spinner_reel3) {
+    static const ImageId cherry = Img("icp"), melon = Img("smb"), grape = Img("pgi"),
+                         gbar = Img("pbs"), gbar_bar3 = Img("cbm"), ybar = Img("mbs"),
+                         rbar = Img("mbb");
+    if (symbol == "cherry") return cherry;
+    if (symbol == "melon") return melon;
+    if (symbol == "grape") return grape;
+    if (symbol == "gbar") return bar_spinner_reel3 ? gbar_bar3 : gbar;
+    if (symbol == "ybar") return ybar;
+    if (symbol == "rbar") return rbar;
+    return kNoImage;
+}
+
+ImageId Effect(int n) {
+    static const ImageId ids[5] = {kNoImage, Img("effect1"), Img("effect2"), Img("effect3"),
+                                   Img("effect4")};
+    return ids[n];
+}
+
+// Blur pictures by frame 1..8: spinreel1 draws reels 1..3, spinreel2 reels 2
+// and 3, spinreel3 reel 3.
+constexpr int kBlur1[3][8] = {
+    {1, 4, 3, 2, 1, 4, 3, 2}, {2, 1, 4, 3, 2, 1, 4, 3}, {3, 2, 1, 4, 3, 2, 1, 4}};
+constexpr int kBlur2[2][8] = {{1, 3, 2, 4, 1, 3, 2, 4}, {2, 4, 3, 1, 2, 4, 3, 1}};
+constexpr int kBlur3[8] = {1, 2, 3, 4, 1, 2, 3, 4};
+
+}  // namespace
+
+void FeatureSpins::Draw(int n) {
+    featureSymbol = static_cast<std::int16_t>(m_.game().host().Random(n));
+}
+
+void FeatureSpins::SetupWinSpins() {
+    m_.start->SetEnabled(false);
+    m_.holdsOffered = "false";
+    const float p = m_.g().payoutPercent;
+    if (p < 70.0f)
+        Draw(7);
+    else if (p >= 70.1f && p <= 80.0f)
+        Draw(6);
+    else if (p > 80.0f && p <= 82.0f)
+        Draw(4);
+    else if (p >= 82.1f && p <= 90.0f)
+        Draw(3);
+    else if (p > 90.1f)
+        Draw(2);
+    m_.spinreel[1]->SetEnabled(true);
+}
+
+void FeatureSpins::SetupWinStreak() {
+    m_.start->SetEnabled(false);
+    Draw(7);
+    m_.displayline->SetText("      * HERE WE GO *");
+    m_.spinreel[1]->SetEnabled(true);
+}
+
+void FeatureSpins::SetupBarSpinner() {
+    m_.start->SetEnabled(false);
+    const float p = m_.g().payoutPercent;
+    if (p >= 0.0f && p <= 75.0f)
+        Draw(6);
+    else if (p >= 76.0f && p <= 85.0f)
+        Draw(5);
+    else if (p > 85.0f)
+        Draw(4);
+    m_.spinreel[1]->SetEnabled(true);
+}
+
+void FeatureSpins::SpinTick(int reel) {
+    // The frame counter is shared with the main spin; a value no spin leaves
+    // starts the spin from the beginning.
+    if (m_.spinFrame < 0 || m_.spinFrame > kStopFrame) m_.spinFrame = 0;
+    const int f = m_.spinFrame;
+    if (f == kStopFrame) {
+        m_.spinreel[reel]->SetEnabled(false);
+        m_.PlaySound("reelstop.wav");
+        m_.spinFrame = 1;
+        StopReel(reel);
+        return;
+    }
+    if (f >= 1 && f <= 8) {
+        for (int r = reel; r <= 3; ++r) {
+            const int n = reel == 1   ? kBlur1[r - 1][f - 1]
+                          : reel == 2 ? kBlur2[r - 2][f - 1]
+                                      : kBlur3[f - 1];
+            m_.reel[r]->Show(Effect(n));
+        }
+    }
+    if (f == 4) {
+        const int speed = m_.g().reelSpeed;
+        if (speed == 1) m_.spinFrame = 8;
+        if (speed == 3 && m_.game().host().Random(3) == 3) m_.spinFrame = 8;
+    }
+    m_.spinFrame = static_cast<std::int16_t>(m_.spinFrame + 1);
+}
+
+bool FeatureSpins::ShowLineSymbol(int reel, bool bar_spinner_table) {
+    const int line = featureSymbol;
+    const int lines = bar_spinner_table ? 6 : 7;
+    if (line < 1 || line > lines) return false;
+    const std::string symbol = (bar_spinner_table ? kBarLines : kSpinLines)[line].symbol[reel - 1];
+    m_.g().reelSymbol(reel) = symbol;
+    m_.reel[reel]->Show(StopPicture(symbol, bar_spinner_table && reel == 3));
+    return true;
+}
+
+void FeatureSpins::StopReel(int reel) {
+    const std::string& kind = m_.g().awardKind;
+    const bool pick = kind == "pickawin";
+    if (kind != "winstreak" && !pick && kind != "winspins" && kind != "barspinner") return;
+    if (reel < 3) {
+        // Pick a win selects on a line nothing sets: its stops show nothing.
+        if (!pick) ShowLineSymbol(reel, kind == "barspinner");
+        m_.spinreel[reel + 1]->SetEnabled(true);
+        return;
+    }
+    if (kind == "winstreak") StopWinStreakReel3();
+    if (pick) StopPickAWinReel3();
+    if (kind == "winspins") StopWinSpinsReel3();
+    if (kind == "barspinner") StopBarSpinnerReel3();
+}
+
+void FeatureSpins::StopWinSpinsReel3() {
+    General& g = m_.g();
+    if (ShowLineSymbol(3, false)) g.winAmount = static_cast<Money>(kWinSpinsWin[featureSymbol]);
+    winSpinTotal = static_cast<std::int16_t>(
+        std::nearbyint(static_cast<double>(winSpinTotal) + static_cast<double>(g.winAmount)));
+    const int was = g.winSpinCount;
+    g.winSpinCount = static_cast<std::int16_t>(g.winSpinCount - 1);
+    // A count that was 1 (or, out of range, below it) was the last spin.
+    if (was > 1) {
+        m_.start_winspins->SetEnabled(true);
+    } else {
+        m_.stopper->SetEnabled(false);
+        g.winAmount = static_cast<Money>(winSpinTotal);
+        winSpinTotal = 0;
+        m_.wintobank->SetEnabled(true);
+    }
+    m_.accounting.UpdatePercentage();
+}
+
+void FeatureSpins::StopWinStreakReel3() {
+    General& g = m_.g();
+    if (ShowLineSymbol(3, false)) g.winAmount = static_cast<Money>(kWinStreakWin[featureSymbol]);
+    m_.streakTotal = Add(m_.streakTotal, g.winAmount);
+    m_.wintobank->SetEnabled(true);
+}
+
+void FeatureSpins::StopBarSpinnerReel3() {
+    General& g = m_.g();
+    ShowLineSymbol(3, true);
+    const std::string& a = g.reelSymbol1;
+    const std::string& b = g.reelSymbol2;
+    const std::string& c = g.reelSymbol3;
+    auto bar = [](const std::string& s) { return s == "gbar" || s == "ybar" || s == "rbar"; };
+    if (bar(a) && bar(b) && bar(c)) {
+        if (a == b && b == c)
+            g.winAmount = a == "gbar" ? 7.00f : a == "ybar" ? 10.00f : 15.00f;
+        else
+            g.winAmount = 1.60f;
+    }
+    m_.wintobank->SetEnabled(true);
+}
+
+void FeatureSpins::StopPickAWinReel3() {
+    m_.start->SetEnabled(true);
+    m_.stopper->SetEnabled(false);
+    m_.wintobank->SetEnabled(true);
+}
+
+}  // namespace bj

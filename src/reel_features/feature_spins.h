@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+
+namespace bj {
+
+class MainForm;
+
+// Win spins, win streak and bar spinner: spins of the three reels whose line is
+// drawn before they move, then stopped reel by reel on that line.
+class FeatureSpins {
+public:
+    explicit FeatureSpins(MainForm& m) : m_(m) {}
+
+    void SetupWinSpins();
+    void SetupWinStreak();
+    void SetupBarSpinner();
+
+    void spinreel1_Timer() { SpinTick(1); }
+    void spinreel2_Timer() { SpinTick(2); }
+    void spinreel3_Timer() { SpinTick(3); }
+
+    // The line of the current feature spin, 1..7 (0 before the first one); kept
+    // from one spin to the next where a percentage band draws nothing.
+    std::int16_t featureSymbol = 0;
+    // Whole pounds won so far in a run of win spins.
+    std::int16_t winSpinTotal = 0;
+
+    // The spin's frame at which a reel stops.
+    static constexpr int kStopFrame = 9;
+
+private:
+    void SpinTick(int reel);
+    void StopReel(int reel);
+    // Puts the symbol of the feature's line on a reel; false when the line is
+    // not in the feature's table.
+    bool ShowLineSymbol(int reel, bool bar_spinner_table);
+    void StopWinSpinsReel3();
+    void StopWinStreakReel3();
+    void StopBarSpinnerReel3();
+    void StopPickAWinReel3();
+    void Draw(int n);
+
+    MainForm& m_;
+};
+
+}  // namespace bj

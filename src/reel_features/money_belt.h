@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+namespace bj {
+
+class MainForm;
+
+// The money belt and the super money belt: a belt of amounts scrolls along the
+// display line; the win depends only on how long it has run when stopped.
+class MoneyBelt {
+public:
+    explicit MoneyBelt(MainForm& m) : m_(m) {}
+
+    void moneybelttimer_Timer();
+    void StopMoneyBelt();
+
+    static bool IsBelt(const std::string& kind) {
+        return kind == "moneybelt" || kind == "supermoneybelt";
+    }
+    // The belt text of a kind: its head, then the amounts.
+    static std::string BeltText(const std::string& kind);
+    // The win of a belt stopped at a position; false below the first row.
+    static bool BeltWin(const std::string& kind, int position, float& win);
+
+    // The belt stops by itself at this position.
+    static constexpr int kLastPosition = 580;
+
+private:
+    MainForm& m_;
+};
+
+}  // namespace bj

@@ -1,0 +1,64 @@
+#include "reel_features/reel_skill.h"
+
+#include "main_game/main_form.h"
+
+namespace bj {
+
+void ReelSkill::reelskill_Timer() {
+    static const ImageId effect[5] = {kNoImage, Img("effect1"), Img("effect2"), Img("effect3"),
+                                      Img("effect4")};
+    General& g = m_.g();
+    m_.start->SetEnabled(false);
+    m_.stopper->SetEnabled(false);
+    // The frame counter is shared with the spins; a value outside the blur's
+    // four frames starts it again.
+    if (m_.spinFrame < 0 || m_.spinFrame > 4) m_.spinFrame = 0;
+    const int f = m_.spinFrame;
+    if (f >= 1) m_.reel[1]->Show(effect[f]);
+    if (f == 1) m_.displayline->SetText("      * REEL SKILL *");
+    g.reelPos1 = static_cast<std::int16_t>(StepBack(g.reelPos1));
+    m_.spinFrame = static_cast<std::int16_t>(f + 1 == 5 ? 1 : f + 1);
+}
+
+void ReelSkill::StopReel1() {
+    static const ImageId hold_dark = Img("holdpicdark");
+    m_.hold[1]->Show(hold_dark);
+    m_.reels.SetStop(1, m_.g().reelPos1);
+    m_.reelskill->SetEnabled(false);
+    m_.reelskill2->SetEnabled(true);
+}
+
+void ReelSkill::reelskill2_Timer() {
+    General& g = m_.g();
+    m_.PlaySound("dong.wav");
+    const int stop = StepBack(g.reelPos3);
+    if (stop % 2 == 1) m_.displayline->SetText("    * MATCH 1ST REEL *");
+    m_.reels.SetStop(3, stop);
+}
+
+void ReelSkill::StopReel3() {
+    static const ImageId hold_dark = Img("holdpicdark");
+    General& g = m_.g();
+    m_.reelskill2->SetEnabled(false);
+    m_.hold[3]->Show(hold_dark);
+    if (g.reelSymbol3 == g.reelSymbol1) {
+        m_.reelskill3->SetEnabled(true);
+    } else {
+        m_.displayline->SetText("       * UNLUCKY *");
+        m_.start->SetEnabled(true);
+    }
+}
+
+void ReelSkill::reelskill3_Timer() {
+    General& g = m_.g();
+    m_.PlaySound("dong.wav");
+    const int stop = StepBack(g.reelPos2);
+    if (stop % 2 == 1) m_.displayline->SetText("    * NUDGING REEL 2 *");
+    m_.reels.SetStop(2, stop);
+    if (g.reelSymbol2 == g.reelSymbol3) {
+        m_.payTable.CheckWin();
+        m_.reelskill3->SetEnabled(false);
+    }
+}
+
+}  // namespace bj

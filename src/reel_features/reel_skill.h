@@ -1,0 +1,28 @@
+#pragma once
+
+namespace bj {
+
+class MainForm;
+
+// Reel skill: reel 1 runs backwards until hold 1 stops it; reel 3 steps
+// backwards until hold 3 stops it; a match makes reel 2 step on to the same
+// symbol and the win check takes the line.
+class ReelSkill {
+public:
+    explicit ReelSkill(MainForm& m) : m_(m) {}
+
+    void reelskill_Timer();
+    void reelskill2_Timer();
+    void reelskill3_Timer();
+    // Hold 1 during stage 1 and hold 3 during stage 2.
+    void StopReel1();
+    void StopReel3();
+
+private:
+    // One stop back, 1 wrapping round to 16.
+    static int StepBack(int stop) { return stop - 1 < 1 ? 16 : stop - 1; }
+
+    MainForm& m_;
+};
+
+}  // namespace bj

@@ -1,0 +1,88 @@
+#include "reel_features/repeat_chance.h"
+
+#include "main_game/main_form.h"
+
+namespace bj {
+
+void RepeatChance::start_repeatchance_Timer() {
+    if (repeatChanceStep < 0 || repeatChanceStep > kIntroLastStep) repeatChanceStep = 0;
+    const int step = repeatChanceStep;
+    if (step == kIntroLastStep) {
+        m_.PlaySound("repeat.wav");
+        m_.yes_no->SetEnabled(true);
+        m_.stopper->SetEnabled(true);
+        m_.start_repeatchance->SetEnabled(false);
+        repeatChanceStep = 0;
+        return;
+    }
+    if (step == 0) m_.PlaySound("lucky2.wav");
+    m_.displayline->SetText(step % 2 == 0 && step != 0 ? "" : "       REPEAT CHANCE");
+    repeatChanceStep = static_cast<std::int16_t>(repeatChanceStep + 1);
+}
+
+int RepeatChance::WantedSide() const {
+    const General& g = m_.g();
+    constexpr int kNo = 1, kYes = 2, kShowing = 0;
+    if (g.awardKind == "winstreak") return m_.streakTotal <= 10.00f ? kYes : kNo;
+    const float p = g.payoutPercent;
+    if (p >= 0.0f && p <= 75.0f) return repeatCount < 3 ? kYes : kNo;
+    if (p > 75.0f && p <= 100.0f) return kShowing;
+    // Above 100, and any percentage the accounting cannot produce: no repeat.
+    return kNo;
+}
+
+void RepeatChance::yes_no_Timer() {
+    // A side counts once it has been shown: a press before the first side of
+    // the run has nothing showing to stop on.
+    const bool side_shown = repeatAnswer == "yes" || repeatAnswer == "no";
+    if (repeatPressed == "yes" && side_shown) {
+        const int wanted = WantedSide();
+        if (wanted == 0 || wanted == m_.yesNoSide) {
+            m_.yes_no->SetEnabled(false);
+            AnswerFeatureOffer();
+            return;
+        }
+    }
+    m_.yesNoSide = static_cast<std::int16_t>(m_.yesNoSide + 1);
+    if (m_.yesNoSide < 1 || m_.yesNoSide > 2) m_.yesNoSide = 1;
+    if (m_.yesNoSide == 1) {
+        repeatAnswer = "no";
+        m_.displayline->SetText("       REPEAT CHANCE     NO");
+    } else {
+        repeatAnswer = "yes";
+        m_.displayline->SetText("YES    REPEAT CHANCE");
+    }
+}
+
+void RepeatChance::AnswerFeatureOffer() {
+    General& g = m_.g();
+    const bool yes = repeatAnswer == "yes";
+    const bool no = repeatAnswer == "no";
+    if (g.awardKind == "jackpot") {
+        if (yes) {
+            g.credits = Sub(g.credits, 0.25);
+            g.winAmount = 25.00f;
+            m_.wintobank->SetEnabled(true);
+            repeatCount = static_cast<std::int16_t>(repeatCount + 1);
+        } else if (no) {
+            m_.PlaySound("badhold.wav");
+            m_.meters.ShowMeters();
+            m_.stopper->SetEnabled(false);
+            m_.start->SetEnabled(true);
+            repeatCount = 0;
+        }
+    } else if (g.awardKind == "winstreak") {
+        if (yes) {
+            m_.start_winstreak->SetEnabled(true);
+        } else if (no) {
+            m_.PlaySound("badhold.wav");
+            m_.meters.ShowMeters();
+            m_.stopper->SetEnabled(false);
+            m_.start->SetEnabled(true);
+        }
+    }
+    m_.Pause();
+    repeatPressed = "no";
+}
+
+}  // namespace bj

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace bj {
+
+class MainForm;
+
+// The repeat chance after a jackpot or a win-streak pay-out: YES and NO flash
+// until the stop button is pressed, and the machine's rule picks the side.
+class RepeatChance {
+public:
+    explicit RepeatChance(MainForm& m) : m_(m) {}
+
+    void start_repeatchance_Timer();
+    void yes_no_Timer();
+    void AnswerFeatureOffer();
+
+    // The side the flasher stops on: 1 NO, 2 YES, 0 the side showing.
+    int WantedSide() const;
+
+    std::int16_t repeatChanceStep = 0;  // the intro's step, 0..10
+    std::string repeatAnswer;           // "no" or "yes", set with each side shown
+    std::string repeatPressed;          // "yes" once the stop button was pressed
+    std::int16_t repeatCount = 0;       // jackpot repeats taken in a row
+
+    static constexpr int kIntroLastStep = 10;
+
+private:
+    MainForm& m_;
+};
+
+}  // namespace bj

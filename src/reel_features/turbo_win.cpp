@@ -1,0 +1,75 @@
+#include "reel_features/turbo_win.h"
+
+#include "main_game/main_form.h"
+
+namespace bj {
+
+int TurboWin::TargetInterval(double w) {
+    if (w < 3) return 250;
+    if (w < 5) return 175;
+    if (w < 7) return 150;
+    if (w < 9) return 125;
+    if (w < 15) return 100;
+    return 50;
+}
+
+std::string TurboWin::SideText(int side, double w) {
+    if (side == 1) return Currency(w - 1) + (w <= 10 ? "     " : "    ") + Currency(w);
+    const char* pad = w <= 8 ? "      " : w <= 9 ? "     " : "    ";
+    return "          " + Currency(w) + pad + Currency(w + 1);
+}
+
+void TurboWin::turbowin_Timer() {
+    General& g = m_.g();
+    Timer* timer = m_.turbowin;
+    const double w = g.winAmount;
+    const int target = TargetInterval(w);
+    if (timer->interval() >= target) timer->SetInterval(target);
+
+    if (m_.stopper->enabled()) {
+        // Offer: one side a tick, alternating.
+        turboInterval = static_cast<std::int16_t>(timer->interval());
+        m_.displayline->SetText(SideText(m_.turboChoice == 2 ? 2 : 1, w));
+        m_.turboChoice = static_cast<std::int16_t>(m_.turboChoice == 1 ? 2 : 1);
+        turboText = m_.displayline->text();
+        return;
+    }
+
+    // A pick was made: the chosen neighbour scrolls into the win's place. After
+    // the toggle, 1 means the higher side was showing.
+    timer->SetInterval(100);
+    // The position is shared with the money belt; one the scroll cannot have
+    // left starts it again.
+    if (m_.scrollPos < 0 || m_.scrollPos > kScrollTicks) m_.scrollPos = 0;
+    if (m_.turboChoice == 1) {
+        const auto off = static_cast<std::size_t>(m_.scrollPos);
+        m_.displayline->SetText(off < turboText.size() ? turboText.substr(off) : "");
+    } else {
+        turboText = " " + turboText;
+        m_.displayline->SetText(turboText);
+    }
+    m_.scrollPos = static_cast<std::int16_t>(m_.scrollPos + 1);
+    if (m_.scrollPos == kScrollTicks + 1) {
+        if (m_.turboChoice == 1) {
+            g.winAmount = Add(g.winAmount, 1);
+        } else {
+            g.winAmount = Sub(g.winAmount, 1);
+            turboStrikes = static_cast<std::int16_t>(turboStrikes + 1);
+        }
+        if (turboStrikes != 3) m_.stopper->SetEnabled(true);
+        m_.scrollPos = 1;
+        m_.PlaySound("hilo.wav");
+        // A pick made before the first offer has no offer interval to go back
+        // to; the design interval stands in (an interval of 0 would never tick).
+        timer->SetInterval(turboInterval > 0 ? turboInterval : kDesignInterval);
+    }
+    if (turboStrikes >= 3) {
+        turboInterval = kDesignInterval;
+        timer->SetInterval(kDesignInterval);
+        turboStrikes = 0;
+        timer->SetEnabled(false);
+        m_.wintobank->SetEnabled(true);
+    }
+}
+
+}  // namespace bj

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace bj {
+
+class MainForm;
+
+// Turbo win: a higher/lower gamble on the win, one pound at a time, played on
+// the display line with the stop button until the third lower pick.
+class TurboWin {
+public:
+    explicit TurboWin(MainForm& m) : m_(m) {}
+
+    void turbowin_Timer();
+
+    // The offer texts of a win: the lower side (1) and the higher side (2).
+    static std::string SideText(int side, double win);
+    // The offer interval for a win.
+    static int TargetInterval(double win);
+
+    std::string turboText;           // the side last shown, and the text scrolled
+    std::int16_t turboStrikes = 0;   // lower picks so far
+    std::int16_t turboInterval = 0;  // the offer interval, kept while scrolling
+
+    static constexpr int kScrollTicks = 10;
+    static constexpr int kDesignInterval = 250;
+
+private:
+    MainForm& m_;
+};
+
+}  // namespace bj

@@ -1,0 +1,223 @@
+#include "reel_feature_fixture.h"
+
+namespace bj::testing {
+namespace {
+
+using IntroTest = ReelFeatureTest;
+
+TEST_F(IntroTest, TitledIntrosFlashTheirTitleThenStartTheFeature) {
+    struct Case {
+        const char* intro;
+        const char* kind;
+        const char* title;
+        const char* feature;
+        bool stopper;  // the stop button after the intro
+    };
+    const Case cases[] = {
+        {"start_cashshot", "cashshot", "       * CASH SHOT *", "cashshot", true},
+        {"start_moneybelt", "moneybelt", "      * MONEY BELT *", "moneybelttimer", true},
+        {"start_moneybelt", "supermoneybelt", "   * SUPER MONEY BELT *", "moneybelttimer", true},
+        {"start_reelskill", "", "      * REEL SKILL *", "reelskill", false},
+        {"start_turbowin", "turbowin", "       * TURBO WIN *", "turbowin", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.intro) + " " + c.kind);
+        Timer& intro = main().T(c.intro);
+        Timer& feature = main().T(c.feature);
+        main().stopper->SetEnabled(!c.stopper);
+        main().start->SetEnabled(true);
+        host.sounds.clear();
+        HandOver(&intro, c.kind, 2.0f);
+        std::vector<std::string> shown;
+        for (int tick = 1; tick <= 8; ++tick) {
+            Run(200);
+            shown.push_back(Display());
+            EXPECT_FALSE(main().start->enabled()) << tick;
+            EXPECT_EQ(feature.enabled(), tick == 8) << tick;
+        }
+        const std::string t = c.title;
+        EXPECT_EQ(shown, (std::vector<std::string>{t, "", t, "", t, "", t, t}));
+        EXPECT_FALSE(intro.enabled());
+        EXPECT_EQ(main().introStep, 1);
+        EXPECT_EQ(main().stopper->enabled(), c.stopper);
+        EXPECT_EQ(host.sounds, std::vector<std::string>{"hilo.wav"});
+        feature.SetEnabled(false);
+        main().wintobank->SetEnabled(false);
+    }
+    EXPECT_EQ(main().beltText.substr(0, 27), "   * SUPER MONEY BELT *    ");
+}
+
+TEST_F(IntroTest, MoneyBeltIntroWithAnotherKindWritesNoTitleButStillStarts) {
+    main().beltText = "left from before";
+    main().scrollPos = 9;
+    main().displayline->SetText("ANY");
+    HandOver(main().start_moneybelt, "cashshots", 0);
+    Run(200);
+    EXPECT_EQ(Display(), "ANY");
+    Run(200);
+    EXPECT_EQ(Display(), "");
+    Run(200);
+    EXPECT_EQ(Display(), "");
+    Run(5 * 200);
+    EXPECT_TRUE(main().moneybelttimer->enabled());
+    EXPECT_TRUE(main().stopper->enabled());
+    EXPECT_EQ(main().beltText, "left from before");
+    EXPECT_EQ(main().scrollPos, 0);
+}
+
+TEST_F(IntroTest, TurboWinIntroDrawsAWinOnlyWhenThereIsNone) {
+    for (float win : {0.0f, 2.5f, -1.0f}) {
+        host.draws = {3};
+        HandOver(main().start_turbowin, "turbowin", win);
+        main().turboChoice = 2;
+        main().scrollPos = 7;
+        Run(8 * 200);
+        EXPECT_EQ(g().winAmount, win == 0 ? 3.0f : win) << win;
+        EXPECT_EQ(host.draws.empty(), win == 0) << win;
+        EXPECT_EQ(main().turboChoice, 1);
+        EXPECT_EQ(main().scrollPos, 1);
+        EXPECT_TRUE(main().turbowin->enabled());
+        main().turbowin->SetEnabled(false);
+        main().stopper->SetEnabled(false);
+    }
+}
+
+TEST_F(IntroTest, SuperHoldIntroGivesStartBackAndLeavesTheStopButton) {
+    for (bool stopper : {false, true}) {
+        main().stopper->SetEnabled(stopper);
+        main().reels.SetStop(1, 4);
+        main().reels.SetStop(2, 9);
+        main().reels.SetStop(3, 16);
+        main().superHoldStep = 3;
+        main().holdsOffered = "no";
+        host.sounds.clear();
+        HandOver(main().start_superhold, "superhold", 0);
+        Run(7 * 200);
+        EXPECT_FALSE(main().start->enabled());
+        Run(200);
+        EXPECT_EQ(Display(), "      * SUPER HOLD *");
+        EXPECT_TRUE(main().start->enabled());
+        EXPECT_EQ(main().stopper->enabled(), stopper);
+        EXPECT_TRUE(main().superhold->enabled());
+        EXPECT_FALSE(main().start_superhold->enabled());
+        EXPECT_EQ(main().savedReelPos1, 4);
+        EXPECT_EQ(main().savedReelPos2, 9);
+        EXPECT_EQ(main().savedReelPos3, 16);
+        EXPECT_EQ(main().superHoldStep, 0);
+        EXPECT_EQ(main().holdsOffered, "yes");
+        EXPECT_TRUE(host.sounds.empty());
+        main().superhold->SetEnabled(false);
+    }
+}
+
+TEST_F(IntroTest, SilentIntrosWaitEightTicksThenSpin) {
+    for (Timer* intro : {main().start_winspins, main().start_winstreak, main().start_barspinner}) {
+        SCOPED_TRACE(intro->name());
+        main().displayline->SetText("KEEP");
+        main().stopper->SetEnabled(true);
+        main().start->SetEnabled(true);
+        g().winSpinCount = 1;
+        HandOver(intro, intro->name().substr(6), 0);
+        Run(7 * 200);
+        EXPECT_FALSE(main().spinreel[1]->enabled());
+        EXPECT_FALSE(main().start->enabled());
+        EXPECT_EQ(Display(), "KEEP");
+        Run(200);
+        EXPECT_TRUE(main().spinreel[1]->enabled());
+        EXPECT_FALSE(intro->enabled());
+        EXPECT_FALSE(main().stopper->enabled());
+        EXPECT_EQ(main().introStep, 1);
+        main().spinreel[1]->SetEnabled(false);
+    }
+}
+
+TEST_F(IntroTest, AStepCounterLeftOutOfRangeStartsTheIntroAgain) {
+    // In range, a counter at 5 shortens the intro; out of range it counts as 0,
+    // which costs one silent tick before the title.
+    struct Case {
+        int step;
+        int ticks;
+    };
+    for (Case c : {Case{5, 4}, Case{0, 9}, Case{9, 9}, Case{-4, 9}, Case{30000, 9}}) {
+        HandOver(main().start_cashshot, "cashshot", 0);
+        main().introStep = static_cast<std::int16_t>(c.step);
+        Run(static_cast<std::int64_t>(c.ticks - 1) * 200);
+        EXPECT_FALSE(main().cashshot->enabled()) << c.step;
+        Run(200);
+        EXPECT_TRUE(main().cashshot->enabled()) << c.step;
+        main().cashshot->SetEnabled(false);
+        main().stopper->SetEnabled(false);
+    }
+}
+
+TEST_F(IntroTest, PickAWinEndsAtItsFirstTickAndPaysNothing) {
+    g().bank = 3.0f;
+    g().lastWin = 1.6f;
+    g().credits = 5.0f;
+    // The board's hand-over, after an entry sequence that left the counter at 1.
+    main().introStep = 1;
+    g().winAmount = 0;
+    g().awardKind = "pickawin";
+    main().stopper->SetEnabled(true);
+    main().start_pickawin->SetEnabled(true);
+    // A press before the first tick plays nothing and changes nothing.
+    Click(*main().stopper);
+    EXPECT_TRUE(main().stopper->enabled());
+    EXPECT_TRUE(host.sounds.empty());
+    Run(200);
+    EXPECT_FALSE(main().start_pickawin->enabled());
+    EXPECT_FALSE(main().stopper->enabled());
+    EXPECT_TRUE(main().start->enabled());
+    EXPECT_TRUE(main().wintobank->enabled());
+    EXPECT_EQ(main().introStep, 2);
+    EXPECT_FALSE(main().spinreel[1]->enabled());
+    Run(3000);
+    EXPECT_FALSE(main().wintobank->enabled());
+    EXPECT_EQ(g().bank, 3.0f);
+    EXPECT_EQ(g().lastWin, 1.6f);
+    EXPECT_TRUE(main().start->enabled());
+    EXPECT_FALSE(main().start_repeatchance->enabled());
+    // From a counter of 0 it takes one tick more; beyond its steps counts as 0.
+    for (int step : {0, 8, -2}) {
+        main().introStep = static_cast<std::int16_t>(step);
+        main().start_pickawin->SetEnabled(true);
+        Run(200);
+        EXPECT_TRUE(main().start_pickawin->enabled()) << step;
+        Run(200);
+        EXPECT_FALSE(main().start_pickawin->enabled()) << step;
+        Run(3000);
+    }
+}
+
+TEST_F(IntroTest, StopDuringTurboWinPlaysOneSoundAndNothingElse) {
+    for (int choice : {1, 2}) {
+        host.sounds.clear();
+        g().awardKind = "turbowin";
+        main().turboChoice = static_cast<std::int16_t>(choice);
+        main().stopper->SetEnabled(true);
+        Click(*main().stopper);
+        EXPECT_EQ(host.sounds, std::vector<std::string>{choice == 2 ? "lucky.wav" : "winner.wav"});
+        EXPECT_FALSE(main().stopper->enabled());
+        EXPECT_FALSE(main().wintobank->enabled());
+        EXPECT_FALSE(main().addnudges->enabled());
+    }
+}
+
+TEST_F(IntroTest, StopStillEndsTheNudgeGambles) {
+    for (Timer* gamble : {main().skill_nudges, main().pseudo_nudges}) {
+        g().awardKind = "";
+        gamble->SetEnabled(true);
+        main().stopper->SetEnabled(true);
+        for (int r = 1; r <= 3; ++r) main().hold[r]->SetEnabled(false);
+        Click(*main().stopper);
+        EXPECT_FALSE(gamble->enabled()) << gamble->name();
+        EXPECT_FALSE(main().stopper->enabled());
+        EXPECT_TRUE(main().hold[2]->enabled());
+        EXPECT_TRUE(Shows(main().hold[3], "holdpiclight"));
+        EXPECT_TRUE(main().addnudges->enabled());
+        main().addnudges->SetEnabled(false);
+    }
+}
+
+}  // namespace
+}  // namespace bj::testing
