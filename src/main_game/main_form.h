@@ -16,9 +16,9 @@
 #include "main_game/spin.h"
 #include "main_game/spin_in.h"
 #include "reel_features/cash_shot.h"
-#include "reel_features/feature_intros.h"
 #include "reel_features/feature_spins.h"
 #include "reel_features/money_belt.h"
+#include "reel_features/reel_intros.h"
 #include "reel_features/reel_skill.h"
 #include "reel_features/repeat_chance.h"
 #include "reel_features/super_hold.h"
@@ -135,7 +135,7 @@ public:
     Settings settings;
     EntrySequence entry;
     // The features played on the reels.
-    FeatureIntros intros;
+    ReelFeatureIntros intros;
     FeatureSpins featureSpins;
     CashShot cashShot;
     MoneyBelt moneyBelt;

@@ -3,9 +3,9 @@
 namespace bj::testing {
 namespace {
 
-using IntroTest = ReelFeatureTest;
+using ReelIntroTest = ReelFeatureTest;
 
-TEST_F(IntroTest, TitledIntrosFlashTheirTitleThenStartTheFeature) {
+TEST_F(ReelIntroTest, TitledIntrosFlashTheirTitleThenStartTheFeature) {
     struct Case {
         const char* intro;
         const char* kind;
@@ -47,7 +47,7 @@ TEST_F(IntroTest, TitledIntrosFlashTheirTitleThenStartTheFeature) {
     EXPECT_EQ(main().beltText.substr(0, 27), "   * SUPER MONEY BELT *    ");
 }
 
-TEST_F(IntroTest, MoneyBeltIntroWithAnotherKindWritesNoTitleButStillStarts) {
+TEST_F(ReelIntroTest, MoneyBeltIntroWithAnotherKindWritesNoTitleButStillStarts) {
     main().beltText = "left from before";
     main().scrollPos = 9;
     main().displayline->SetText("ANY");
@@ -65,7 +65,7 @@ TEST_F(IntroTest, MoneyBeltIntroWithAnotherKindWritesNoTitleButStillStarts) {
     EXPECT_EQ(main().scrollPos, 0);
 }
 
-TEST_F(IntroTest, TurboWinIntroDrawsAWinOnlyWhenThereIsNone) {
+TEST_F(ReelIntroTest, TurboWinIntroDrawsAWinOnlyWhenThereIsNone) {
     for (float win : {0.0f, 2.5f, -1.0f}) {
         host.draws = {3};
         HandOver(main().start_turbowin, "turbowin", win);
@@ -82,7 +82,7 @@ TEST_F(IntroTest, TurboWinIntroDrawsAWinOnlyWhenThereIsNone) {
     }
 }
 
-TEST_F(IntroTest, SuperHoldIntroGivesStartBackAndLeavesTheStopButton) {
+TEST_F(ReelIntroTest, SuperHoldIntroGivesStartBackAndLeavesTheStopButton) {
     for (bool stopper : {false, true}) {
         main().stopper->SetEnabled(stopper);
         main().reels.SetStop(1, 4);
@@ -110,7 +110,7 @@ TEST_F(IntroTest, SuperHoldIntroGivesStartBackAndLeavesTheStopButton) {
     }
 }
 
-TEST_F(IntroTest, SilentIntrosWaitEightTicksThenSpin) {
+TEST_F(ReelIntroTest, SilentIntrosWaitEightTicksThenSpin) {
     for (Timer* intro : {main().start_winspins, main().start_winstreak, main().start_barspinner}) {
         SCOPED_TRACE(intro->name());
         main().displayline->SetText("KEEP");
@@ -131,7 +131,7 @@ TEST_F(IntroTest, SilentIntrosWaitEightTicksThenSpin) {
     }
 }
 
-TEST_F(IntroTest, AStepCounterLeftOutOfRangeStartsTheIntroAgain) {
+TEST_F(ReelIntroTest, AStepCounterLeftOutOfRangeStartsTheIntroAgain) {
     // In range, a counter at 5 shortens the intro; out of range it counts as 0,
     // which costs one silent tick before the title.
     struct Case {
@@ -150,7 +150,7 @@ TEST_F(IntroTest, AStepCounterLeftOutOfRangeStartsTheIntroAgain) {
     }
 }
 
-TEST_F(IntroTest, PickAWinEndsAtItsFirstTickAndPaysNothing) {
+TEST_F(ReelIntroTest, PickAWinEndsAtItsFirstTickAndPaysNothing) {
     g().bank = 3.0f;
     g().lastWin = 1.6f;
     g().credits = 5.0f;
@@ -189,7 +189,7 @@ TEST_F(IntroTest, PickAWinEndsAtItsFirstTickAndPaysNothing) {
     }
 }
 
-TEST_F(IntroTest, StopDuringTurboWinPlaysOneSoundAndNothingElse) {
+TEST_F(ReelIntroTest, StopDuringTurboWinPlaysOneSoundAndNothingElse) {
     for (int choice : {1, 2}) {
         host.sounds.clear();
         g().awardKind = "turbowin";
@@ -203,7 +203,7 @@ TEST_F(IntroTest, StopDuringTurboWinPlaysOneSoundAndNothingElse) {
     }
 }
 
-TEST_F(IntroTest, StopStillEndsTheNudgeGambles) {
+TEST_F(ReelIntroTest, StopStillEndsTheNudgeGambles) {
     for (Timer* gamble : {main().skill_nudges, main().pseudo_nudges}) {
         g().awardKind = "";
         gamble->SetEnabled(true);

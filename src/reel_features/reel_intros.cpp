@@ -1,18 +1,18 @@
-#include "reel_features/feature_intros.h"
+#include "reel_features/reel_intros.h"
 
 #include "app/engine/game.h"
 #include "main_game/main_form.h"
 
 namespace bj {
 
-void FeatureIntros::StartOfTick() {
+void ReelFeatureIntros::StartOfTick() {
     m_.start->SetEnabled(false);
     // The step counter is shared with the board entry; a value it cannot have
     // left starts the intro again from the beginning.
     if (m_.introStep < 0 || m_.introStep > kLastStep) m_.introStep = 0;
 }
 
-bool FeatureIntros::TitledTick(const std::string& title) {
+bool ReelFeatureIntros::TitledTick(const std::string& title) {
     StartOfTick();
     const int step = m_.introStep;
     if (step == kLastStep) return true;
@@ -25,14 +25,14 @@ bool FeatureIntros::TitledTick(const std::string& title) {
     return false;
 }
 
-bool FeatureIntros::SilentTick() {
+bool ReelFeatureIntros::SilentTick() {
     StartOfTick();
     if (m_.introStep == kLastStep) return true;
     m_.introStep = static_cast<std::int16_t>(m_.introStep + 1);
     return false;
 }
 
-void FeatureIntros::start_cashshot_Timer() {
+void ReelFeatureIntros::start_cashshot_Timer() {
     if (!TitledTick("       * CASH SHOT *")) return;
     m_.PlaySound("hilo.wav");
     m_.introStep = 1;
@@ -41,7 +41,7 @@ void FeatureIntros::start_cashshot_Timer() {
     m_.stopper->SetEnabled(true);
 }
 
-void FeatureIntros::start_moneybelt_Timer() {
+void ReelFeatureIntros::start_moneybelt_Timer() {
     const std::string& kind = m_.g().awardKind;
     const std::string title = kind == "moneybelt"        ? "      * MONEY BELT *"
                               : kind == "supermoneybelt" ? "   * SUPER MONEY BELT *"
@@ -56,7 +56,7 @@ void FeatureIntros::start_moneybelt_Timer() {
     m_.stopper->SetEnabled(true);
 }
 
-void FeatureIntros::start_reelskill_Timer() {
+void ReelFeatureIntros::start_reelskill_Timer() {
     if (!TitledTick("      * REEL SKILL *")) return;
     m_.PlaySound("hilo.wav");
     m_.introStep = 1;
@@ -65,7 +65,7 @@ void FeatureIntros::start_reelskill_Timer() {
     m_.stopper->SetEnabled(false);
 }
 
-void FeatureIntros::start_superhold_Timer() {
+void ReelFeatureIntros::start_superhold_Timer() {
     if (!TitledTick("      * SUPER HOLD *")) return;
     General& g = m_.g();
     m_.introStep = 1;
@@ -79,7 +79,7 @@ void FeatureIntros::start_superhold_Timer() {
     m_.start->SetEnabled(true);
 }
 
-void FeatureIntros::start_turbowin_Timer() {
+void ReelFeatureIntros::start_turbowin_Timer() {
     if (!TitledTick("       * TURBO WIN *")) return;
     General& g = m_.g();
     m_.PlaySound("hilo.wav");
@@ -92,7 +92,7 @@ void FeatureIntros::start_turbowin_Timer() {
     m_.stopper->SetEnabled(true);
 }
 
-void FeatureIntros::start_winspins_Timer() {
+void ReelFeatureIntros::start_winspins_Timer() {
     if (!SilentTick()) return;
     m_.introStep = 1;
     m_.start_winspins->SetEnabled(false);
@@ -100,7 +100,7 @@ void FeatureIntros::start_winspins_Timer() {
     m_.stopper->SetEnabled(false);
 }
 
-void FeatureIntros::start_winstreak_Timer() {
+void ReelFeatureIntros::start_winstreak_Timer() {
     if (!SilentTick()) return;
     m_.introStep = 1;
     m_.start_winstreak->SetEnabled(false);
@@ -108,7 +108,7 @@ void FeatureIntros::start_winstreak_Timer() {
     m_.stopper->SetEnabled(false);
 }
 
-void FeatureIntros::start_barspinner_Timer() {
+void ReelFeatureIntros::start_barspinner_Timer() {
     if (!SilentTick()) return;
     m_.introStep = 1;
     m_.start_barspinner->SetEnabled(false);
@@ -116,7 +116,7 @@ void FeatureIntros::start_barspinner_Timer() {
     m_.stopper->SetEnabled(false);
 }
 
-void FeatureIntros::start_pickawin_Timer() {
+void ReelFeatureIntros::start_pickawin_Timer() {
     // Pick a win is an empty award: it ends at its first tick with nothing won
     // and pays the 0 the board left.
     m_.start->SetEnabled(false);
@@ -131,7 +131,7 @@ void FeatureIntros::start_pickawin_Timer() {
     m_.introStep = static_cast<std::int16_t>(m_.introStep + 1);
 }
 
-void FeatureIntros::stopper_Click() {
+void ReelFeatureIntros::stopper_Click() {
     static const ImageId stop_dark = Img("stoppicdark");
     General& g = m_.g();
     if (g.awardKind == "cashshot") {

@@ -9,9 +9,9 @@ class Timer;
 // The intros of the features played on the reels, handed over by the board, and
 // the machine's stop button, which ends those features, answers the repeat
 // chance and stops the two nudge gambles.
-class FeatureIntros {
+class ReelFeatureIntros {
 public:
-    explicit FeatureIntros(MainForm& m) : m_(m) {}
+    explicit ReelFeatureIntros(MainForm& m) : m_(m) {}
 
     void start_cashshot_Timer();
     void start_moneybelt_Timer();
