@@ -55,11 +55,25 @@ void SpinIn::SetReelToSymbol(int reel) {
     }
     if (reel == 3) {
         m_.spinInAll = "false";
-        m_.payTable.CheckWin();
+        FinishSpinIn();
     } else if (m_.spinInAll == "true") {
         m_.reelspin[reel + 1]->SetEnabled(true);
     } else {
-        m_.payTable.CheckWin();
+        FinishSpinIn();
+    }
+}
+
+void SpinIn::FinishSpinIn() {
+    m_.payTable.CheckWin();
+    if (m_.feature_start->enabled()) return;
+    // A cherry and a strawberry pair by their last letters, but the line they
+    // complete pays nothing: give the start button back instead of leaving the
+    // machine waiting for a board that never comes.
+    if (m_.g().credits > 0.10f) {
+        m_.start->SetEnabled(true);
+    } else {
+        static const ImageId start_dark = Img("startpicdark");
+        m_.start->Show(start_dark);
     }
 }
 

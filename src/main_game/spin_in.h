@@ -19,6 +19,9 @@ public:
     static bool Pair(const std::string& a, const std::string& b);
 
 private:
+    // The win check after the last landing.
+    void FinishSpinIn();
+
     MainForm& m_;
 };
 

@@ -132,6 +132,21 @@ TEST_F(HoldsTest, AllReelsSpinInWithMixedBars) {
     EXPECT_EQ(main().spinInAll, "false");
 }
 
+TEST_F(HoldsTest, ASpinInThatCompletesNoLineGivesStartBack) {
+    // Cherry and strawberry pair by "rry" but three of them pay nothing.
+    Line(1, 4, 7);
+    main().heldReel1 = main().heldReel2 = "yes";
+    main().heldReel3 = "no";
+    main().pairStreak = 3;
+    main().spinInReady = "true";
+    g().reelSpeed = 1;
+    Click(*main().start);
+    Run(7 * 200 + 4 * 40 + 40);
+    EXPECT_EQ(g().reelSymbol3, "cherry");
+    EXPECT_FALSE(main().feature_start->enabled());
+    EXPECT_TRUE(main().start->enabled());
+}
+
 TEST_F(HoldsTest, HiddenSequenceStartsANewGameOnlyWithNoCredits) {
     g().credits = 0;
     g().bank = 3;

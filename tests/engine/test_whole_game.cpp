@@ -1,0 +1,117 @@
+// Whole-game properties: whatever the board awards and however the player
+// answers, the machine always comes back to a state where START can be pressed.
+#include "game_fixture.h"
+
+namespace bj::testing {
+namespace {
+
+class WholeGame : public GameTest {
+protected:
+    // The machine is waiting for a start press and nothing else runs.
+    bool Idle() {
+        MainForm& m = main();
+        return !board().loaded() && m.enabled() && m.start->enabled() &&
+               !m.spin.ReelsOrMetersBusy() && !m.banktocredits->enabled();
+    }
+
+    // One look at the machine by a player who presses whatever invites a press,
+    // in a fixed order, at most one press a call.
+    void PressSomething(int turn) {
+        auto press = [this](Control* c) {
+            if (!c || !c->enabled() || !c->visible() || !c->onClick) return false;
+            Click(*c);
+            return true;
+        };
+        if (board().loaded()) {
+            FeatureForm& b = board();
+            Control* order[] = {b.stopfeature, b.redbutton, b.greenbutton, b.bluebutton,
+                                b.shotbox,     b.shoot,     b.stepbutton,  nullptr};
+            for (Control* c : order)
+                if (press(c)) return;
+            // Gamble on the rows in turn; collect now and then.
+            if (turn % 7 == 0 && press(b.collect)) return;
+            for (int i = 1; i <= 3; ++i)
+                if (press(turn % 2 ? b.hi[i] : b.lo[i])) return;
+            press(b.collect);
+            return;
+        }
+        MainForm& m = main();
+        if (m.g().nudges > 0 && press(m.hold[1 + turn % 3])) return;
+        if (m.reelskill->enabled() && press(m.hold[1])) return;
+        if (m.reelskill2->enabled() && press(m.hold[3])) return;
+        if (turn % 3 == 0) press(m.stopper);
+    }
+
+    std::string Describe() {
+        std::string s = "\n board " + std::to_string(board().loaded()) + " main enabled " +
+                        std::to_string(main().enabled()) + " start " +
+                        std::to_string(main().start->enabled()) + " award '" + g().awardKind +
+                        "' win " + std::to_string(g().winAmount) + " credits " +
+                        std::to_string(g().credits) + " nudges " + std::to_string(g().nudges) +
+                        " display '" + main().displayline->text() + "' spinInReady " +
+                        main().spinInReady + " spinInAll " + main().spinInAll + "\n running:";
+        for (const auto& t : main().timers())
+            if (t->enabled()) s += " " + t->name();
+        if (board().loaded())
+            for (const auto& t : board().timers())
+                if (t->enabled()) s += " board." + t->name();
+        return s;
+    }
+
+    // Plays until the machine is idle; false when it never gets there.
+    bool PlayToIdle(int max_seconds) {
+        for (int turn = 0; turn < max_seconds * 4; ++turn) {
+            Run(250);
+            if (Idle()) return true;
+            PressSomething(turn);
+        }
+        return false;
+    }
+};
+
+TEST_F(WholeGame, EveryTrailAwardComesBackToTheStartButton) {
+    Start();
+    g().soundSetting = "off";
+    int paid = 0;
+    for (int colour = 0; colour < 3; ++colour) {
+        for (int pos = 1; pos <= 13; ++pos) {
+            g().credits = 10;
+            g().winAmount = 2.0f;
+            main().feature_start->SetEnabled(true);
+            Run(5100);
+            ASSERT_TRUE(board().loaded());
+            FeatureForm& b = board();
+            Control* button = colour == 0   ? b.redbutton
+                              : colour == 1 ? b.greenbutton
+                                            : b.bluebutton;
+            std::int16_t& trail = colour == 0   ? b.redTrailPos
+                                  : colour == 1 ? b.greenTrailPos
+                                                : b.blueTrailPos;
+            trail = static_cast<std::int16_t>(pos);
+            button->SetEnabled(true);
+            const float bank = g().bank;
+            Click(*button);
+            EXPECT_TRUE(PlayToIdle(600))
+                << "colour " << colour << " position " << pos << Describe();
+            paid += g().bank > bank;
+            Run(200);
+        }
+    }
+    // Most awards end in a pay-out (the rest lose, or pay nothing by design).
+    EXPECT_GT(paid, 20);
+}
+
+TEST_F(WholeGame, AnEveningOfPlayNeverGetsStuck) {
+    Start();
+    g().soundSetting = "off";
+    for (int game_no = 0; game_no < 1500; ++game_no) {
+        if (g().credits < 1) g().credits = 10;
+        Click(*main().start);
+        ASSERT_TRUE(PlayToIdle(900)) << "game " << game_no << Describe();
+    }
+    // The accounting only grows in play.
+    EXPECT_GT(g().moneyIn, 100.0f);
+}
+
+}  // namespace
+}  // namespace bj::testing
