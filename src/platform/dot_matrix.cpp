@@ -207,7 +207,10 @@ void DotMatrixDisplay::setScroll(bool on) {
 
 int DotMatrixDisplay::columns() const {
     const double cell = kNominalPitch * (kGlyphColumns + char_space_);
-    return std::max(1, static_cast<int>(std::lround(width() / cell)));
+    const int natural = std::max(1, static_cast<int>(std::lround(width() / cell)));
+    // A still text longer than the display is shown whole, in narrower cells,
+    // so that nothing at its end is lost.
+    return scroll_ ? natural : std::max(natural, char_count_);
 }
 
 int DotMatrixDisplay::DotColumns() const {
@@ -223,6 +226,7 @@ void DotMatrixDisplay::Rebuild() {
     const int lead = char_space_ / 2;
     const int cell = kGlyphColumns + char_space_;
     const std::vector<char32_t> chars = Decode(caption_);
+    char_count_ = static_cast<int>(chars.size());
     strip_.assign(chars.size() * static_cast<std::size_t>(cell), 0);
     for (std::size_t i = 0; i < chars.size(); ++i) {
         const Glyph& g = GlyphFor(chars[i]);
@@ -293,7 +297,8 @@ void DotMatrixDisplay::paintEvent(QPaintEvent* event) {
                       row * pitch_y + (pitch_y - dot_h) / 2, dot_w, dot_h);
     };
     const qreal dpr = devicePixelRatioF();
-    if (face_.isNull() || face_.size() != size() * dpr) {
+    if (face_.isNull() || face_.size() != size() * dpr || face_columns_ != columns_across) {
+        face_columns_ = columns_across;
         face_ = QPixmap(size() * dpr);
         face_.setDevicePixelRatio(dpr);
         face_.fill(Qt::black);

@@ -69,6 +69,8 @@ private:
     std::string caption_;
     // Lit dots of the whole text, one entry per dot column (bit r: row r).
     std::vector<std::uint8_t> strip_;
+    int char_count_ = 0;    // characters in the caption
+    int face_columns_ = 0;  // dot columns the cached face was drawn for
     QColor lit_;
     QColor unlit_;
     int char_space_ = 1;

@@ -25,11 +25,19 @@ TEST(DotMatrixDisplay, TwentyFiveCellsFillTheMainDisplayEdgeToEdge) {
     EXPECT_DOUBLE_EQ(d.dotPitch() * 25 * 7, 465.0);
 
     // 25 characters: the first sits one dot from the left edge, the last one dot
-    // from the right edge; a 26th is cut off.
-    d.setCaption(std::string(25, 'H') + "X");
+    // from the right edge.
+    d.setCaption(std::string(25, 'H'));
     EXPECT_EQ(Row(d, 0, 0, 7), ".#...#.");
     EXPECT_EQ(Row(d, 0, 24 * 7, 7), ".#...#.");
     EXPECT_FALSE(d.dotLit(25 * 7 + 1, 0));
+
+    // A longer still text is shown whole in narrower cells (the NO of a
+    // 27-character line is not lost); it goes back when the text fits again.
+    d.setCaption(std::string(25, 'H') + "NO");
+    EXPECT_EQ(d.columns(), 27);
+    EXPECT_EQ(Row(d, 0, 26 * 7, 7), "..###..");  // the top row of the O
+    d.setCaption(std::string(25, 'H'));
+    EXPECT_EQ(d.columns(), 25);
 
     // Drawn: the centre of the last lit dot is in the lit colour, the gap after it
     // at the right edge is not.
