@@ -7,13 +7,6 @@
 #include "main_game/main_form.h"
 
 namespace bj {
-namespace {
-
-constexpr Colour kBright = 0xFFFF00;
-constexpr Colour kDim = 0x808000;
-
-}  // namespace
-
 void BoardExit::StartJackpotRepeater() {
     General& g = f_.g();
     f_.flasher.DisableBoardButtons();
@@ -81,7 +74,7 @@ void BoardExit::jackpottimer_Timer() {
             std::string(static_cast<std::size_t>(kSpaces[(tick - 1) % 14]), ' ') +
             "* JACKPOT REPEATER *");
     } else if (tick >= 72 && tick <= 109) {
-        f_.displayline->SetLitColour(tick % 2 == 0 ? kDim : kBright);
+        f_.displayline->SetLitColour(tick % 2 == 0 ? FeatureForm::kDim : FeatureForm::kBright);
     } else if (tick == kJackpotTicks) {
         f_.main().wintobank->SetEnabled(true);
         exitTick = 1;

@@ -4,13 +4,6 @@
 #include "feature_board/feature_form.h"
 
 namespace bj {
-namespace {
-
-constexpr Colour kBright = 0xFFFF00;
-constexpr Colour kDim = 0x808000;
-
-}  // namespace
-
 void BonusPick::StartBonus() {
     f_.displayline->SetText("      *  B O N U S  *");
     f_.PlaySound("bonus.wav");
@@ -21,7 +14,7 @@ void BonusPick::bonus_timer_Timer() {
     const int step = bonusStep;
     if (step >= 1 && step <= 16) {
         const bool odd = step % 2 == 1;
-        f_.displayline->SetLitColour(odd ? kDim : kBright);
+        f_.displayline->SetLitColour(odd ? FeatureForm::kDim : FeatureForm::kBright);
         if (odd)
             f_.trails.LightBonusLamps();
         else
@@ -57,7 +50,7 @@ void BonusPick::Pick() {
     bonusPick = static_cast<std::int16_t>(host.Random(7));
     if (f_.ladderLevel > 8) bonusPick = static_cast<std::int16_t>(host.Random(3));
     LightBonusLamp();
-    f_.displayline->SetLitColour(kBright);
+    f_.displayline->SetLitColour(FeatureForm::kBright);
     switch (bonusPick) {
         case 1:
         case 4:

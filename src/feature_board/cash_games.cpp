@@ -7,9 +7,6 @@
 namespace bj {
 namespace {
 
-constexpr Colour kBright = 0xFFFF00;
-constexpr Colour kDim = 0x808000;
-
 // The fast-cash script: the last step of each run of moves and its direction.
 struct Leg {
     int last;
@@ -161,7 +158,7 @@ void CashGames::SkillCashStop() {
     if (winner.enabled()) {
         winner.SetEnabled(false);
         f_.resultTick = 1;
-        f_.displayline->SetLitColour(kBright);
+        f_.displayline->SetLitColour(FeatureForm::kBright);
     }
 }
 
@@ -185,8 +182,8 @@ void CashGames::StartHiLoCash() {
 }
 
 void CashGames::hilocash_Timer() {
-    if (f_.introTick == 1) f_.displayline->SetLitColour(kBright);
-    if (f_.introTick == 2) f_.displayline->SetLitColour(kDim);
+    if (f_.introTick == 1) f_.displayline->SetLitColour(FeatureForm::kBright);
+    if (f_.introTick == 2) f_.displayline->SetLitColour(FeatureForm::kDim);
     f_.introTick = static_cast<std::int16_t>(f_.introTick + 1);
     if (f_.introTick >= 3) f_.introTick = 1;
 }

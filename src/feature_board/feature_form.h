@@ -51,6 +51,9 @@ public:
     static constexpr Colour kRed = 0x0000FF;
     static constexpr Colour kBlue = 0xFF8080;
     static constexpr Colour kGreen = 0x80FF80;
+    // The two lit colours of a flashing display line.
+    static constexpr Colour kBright = 0xFFFF00;
+    static constexpr Colour kDim = 0x808000;
 
     // Controls of the current visit (valid while loaded).
     Control* displayline = nullptr;

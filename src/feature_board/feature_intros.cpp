@@ -7,9 +7,6 @@
 namespace bj {
 namespace {
 
-constexpr Colour kBright = 0xFFFF00;
-constexpr Colour kDim = 0x808000;
-
 const char* const kGetReady[4] = {"    >    GET READY    <", "     >   GET READY   <",
                                   "      >  GET READY  <", "       > GET READY <"};
 
@@ -39,11 +36,12 @@ bool FeatureIntros::ColourFlashTick(const std::optional<std::string>& title) {
     if (title) f_.displayline->SetText(*title);
     if (tick < 0 || tick > kColourFlashTicks) tick = 0;
     if (tick == kColourFlashTicks) {
-        f_.displayline->SetLitColour(kBright);
+        f_.displayline->SetLitColour(FeatureForm::kBright);
         tick = 1;
         return true;
     }
-    if (tick >= 1) f_.displayline->SetLitColour(tick % 2 == 1 ? kBright : kDim);
+    if (tick >= 1)
+        f_.displayline->SetLitColour(tick % 2 == 1 ? FeatureForm::kBright : FeatureForm::kDim);
     tick = static_cast<std::int16_t>(tick + 1);
     return false;
 }

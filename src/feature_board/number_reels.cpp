@@ -7,8 +7,6 @@ namespace bj {
 namespace {
 
 constexpr int kStrip[16] = {1, 5, 7, 11, 4, 6, 2, 5, 3, 12, 9, 3, 7, 8, 10, 9};
-constexpr Colour kBright = 0xFFFF00;
-constexpr Colour kDim = 0x808000;
 
 const char* const kColourNames[4] = {"", "RED", "BLUE", "GREEN"};
 constexpr double kColourCodes[4] = {0, FeatureForm::kRed, FeatureForm::kBlue, FeatureForm::kGreen};
@@ -55,7 +53,7 @@ void NumberReels::Bet(int row, bool higher) {
     }
     if (g.awardKind == "hilocash") {
         f_.T("hilocash").SetEnabled(false);
-        f_.displayline->SetLitColour(kBright);
+        f_.displayline->SetLitColour(FeatureForm::kBright);
     }
 }
 
@@ -136,7 +134,7 @@ void NumberReels::SpinnerFrame(const std::string& lead, const std::string& word)
     const int r = f_.resultTick % 4;
     const std::string bar(1, kBar[r]);
     f_.displayline->SetText(lead + bar + "  " + word + "  " + bar);
-    f_.displayline->SetLitColour(r % 2 == 1 ? kDim : kBright);
+    f_.displayline->SetLitColour(r % 2 == 1 ? FeatureForm::kDim : FeatureForm::kBright);
 }
 
 void NumberReels::RearmLiveRows() {
@@ -156,7 +154,7 @@ void NumberReels::winner_Timer() {
         f_.resultTick = static_cast<std::int16_t>(f_.resultTick + 1);
         return;
     }
-    f_.displayline->SetLitColour(kBright);
+    f_.displayline->SetLitColour(FeatureForm::kBright);
     f_.displayline->SetText("");
     f_.winner->SetEnabled(false);
     f_.resultTick = 1;
@@ -190,7 +188,7 @@ void NumberReels::loser_Timer() {
         f_.resultTick = static_cast<std::int16_t>(f_.resultTick + 1);
         return;
     }
-    f_.displayline->SetLitColour(kBright);
+    f_.displayline->SetLitColour(FeatureForm::kBright);
     f_.displayline->SetText("");
     f_.loser->SetEnabled(false);
     f_.resultTick = 1;

@@ -57,7 +57,7 @@ void RunningLight::ladderadd_Timer() {
     f_.winner->SetEnabled(false);
     f_.displayline->SetText("");
     f_.resultTick = 1;
-    f_.displayline->SetLitColour(0xFFFF00);
+    f_.displayline->SetLitColour(FeatureForm::kBright);
 
     General& g = f_.g();
     const int value = f_.colourName == "RED"     ? f_.dice1Value
