@@ -8,6 +8,7 @@
 namespace bj {
 
 void CashShots::shotbox_Click() {
+    if (f_.GameRunning()) return;
     f_.flasher.DisableBoardButtons();
     f_.hitimer->SetEnabled(false);
     f_.PlaySound("winner.wav");
@@ -16,6 +17,11 @@ void CashShots::shotbox_Click() {
     f_.shotbox->SetEnabled(false);
     f_.ladder.DimMoneyLadder();
     f_.collect->SetEnabled(false);
+    // A prize taken while the cash shots run would start a second game on the
+    // board's shared counters: the prize buttons close as well.
+    f_.redbutton->SetEnabled(false);
+    f_.greenbutton->SetEnabled(false);
+    f_.bluebutton->SetEnabled(false);
     f_.cashShotState = "stop";
     f_.T("start_cashshots").SetEnabled(true);
 }
@@ -113,7 +119,9 @@ void CashShots::TryAgain() {
 
 void CashShots::EndTest() {
     General& g = f_.g();
-    if (f_.cashShots != 0) {
+    // No shots left (none, or fewer after a run cut across by another) ends the
+    // run: a count below 0 would never come back to 0.
+    if (f_.cashShots > 0) {
         f_.stopfeature->SetEnabled(true);
         return;
     }

@@ -212,6 +212,23 @@ void FeatureForm::OnLoad() {
     PlaySound("hilo.wav");
 }
 
+bool FeatureForm::GameRunning(std::initializer_list<std::string_view> except) const {
+    static constexpr std::string_view kGameTimers[] = {
+        "shots_timer",    "dicespinner",      "winner",      "loser",
+        "trailadd",       "ladderadd",        "bonus_timer", "colourmatch",
+        "cashshot_timer", "cashshot_buttons", "fastcash",    "skillcash",
+        "hilocash",       "jackpottimer",     "exittimer",   "bonus_win"};
+    for (const auto& t : timers()) {
+        if (!t->enabled()) continue;
+        const std::string_view name = t->name();
+        bool counts = name.substr(0, 6) == "start_";
+        for (std::string_view g : kGameTimers) counts = counts || name == g;
+        for (std::string_view e : except) counts = counts && name != e;
+        if (counts) return true;
+    }
+    return false;
+}
+
 void FeatureForm::OnUnload() {
     redPicks = bluePicks = greenPicks = 0;
     MainForm& m = main();

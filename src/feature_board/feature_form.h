@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "feature_board/board_exit.h"
 #include "feature_board/board_flasher.h"
@@ -29,6 +31,12 @@ public:
     explicit FeatureForm(Game& game);
 
     Game& game() { return game_; }
+
+    // True while a game, a show or an intro owns the board (leaving out the
+    // timers named in `except`). The board's buttons can stay enabled through
+    // another game; a press that would start a second game on the same shared
+    // counters then changes nothing.
+    bool GameRunning(std::initializer_list<std::string_view> except = {}) const;
     General& g() { return g_; }
     MainForm& main();
     void PlaySound(const std::string& file);

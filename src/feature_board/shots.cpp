@@ -54,7 +54,7 @@ bool Shots::AllRetired(char trail, int range) {
 }
 
 void Shots::shoot_Click() {
-    if (f_.ladderLevel < 1) return;
+    if (f_.ladderLevel < 1 || f_.GameRunning()) return;
     f_.flasher.DisableBoardButtons();
     f_.redbutton->SetEnabled(false);
     f_.greenbutton->SetEnabled(false);

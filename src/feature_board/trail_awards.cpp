@@ -74,6 +74,8 @@ const Award kBlue[14] = {{},
 }  // namespace
 
 void TrailAwards::PrizeClick(char trail) {
+    // A prize may be taken while a shot is in flight, not while another game runs.
+    if (f_.GameRunning({"shots_timer"})) return;
     f_.PlaySound("select.wav");
     f_.shoot->SetEnabled(false);
     f_.hitimer->SetEnabled(false);
@@ -91,6 +93,10 @@ void TrailAwards::Award(char trail, int pos) {
     if (pos < 1 || pos > 13) return;
     const auto& award = (trail == 'r' ? kRed : trail == 'g' ? kGreen : kBlue)[pos];
     General& g = f_.g();
+    // A prize takes the board over: a gamble, CASH SHOTS or COLLECT pressed while
+    // its intro or its WINNER show runs would start a second game on the same
+    // counters, and the two would never finish.
+    if (award.prize != Prize::None) f_.flasher.DisableBoardButtons();
     switch (award.prize) {
         case Prize::None:
             break;

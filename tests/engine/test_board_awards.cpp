@@ -89,7 +89,9 @@ TEST_F(AwardsTest, EveryTrailPositionPaysItsPrize) {
         EXPECT_FALSE(b.hitimer->enabled()) << where;
         EXPECT_FALSE(b.redbutton->enabled() || b.greenbutton->enabled() || b.bluebutton->enabled())
             << where;
-        EXPECT_EQ(b.collect->enabled(), std::string(c.then) != "jackpot") << where;
+        // The prize takes the board over: the player's other choices close.
+        EXPECT_FALSE(b.collect->enabled()) << where;
+        EXPECT_FALSE(b.hi[1]->enabled() || b.lo[2]->enabled()) << where;
         EXPECT_EQ(b.introTick, c.trail == 'b' ? 1 : 9) << where;
         EXPECT_EQ(RunningIntros(), c.intro) << where;
         EXPECT_FLOAT_EQ(g().winAmount, c.cash ? c.cash : 1.0f) << where;

@@ -7,6 +7,8 @@ namespace {
 
 class WholeGame : public GameTest {
 protected:
+    std::string log_;
+    std::string last_press_;
     // The machine is waiting for a start press and nothing else runs.
     bool Idle() {
         MainForm& m = main();
@@ -19,6 +21,10 @@ protected:
     void PressSomething(int turn) {
         auto press = [this](Control* c) {
             if (!c || !c->enabled() || !c->visible() || !c->onClick) return false;
+            if (c->name() != last_press_)
+                log_ += " " + c->name() + "@" + std::to_string(game->runtime().scheduler().now());
+            last_press_ = c->name();
+            if (log_.size() > 6000) log_.erase(0, log_.size() - 6000);
             Click(*c);
             return true;
         };
@@ -55,7 +61,8 @@ protected:
         if (board().loaded())
             for (const auto& t : board().timers())
                 if (t->enabled()) s += " board." + t->name();
-        return s;
+        return s + "\n presses:" + log_ + "\n now " +
+               std::to_string(game->runtime().scheduler().now());
     }
 
     // Plays until the machine is idle; false when it never gets there.
@@ -101,7 +108,33 @@ TEST_F(WholeGame, EveryTrailAwardComesBackToTheStartButton) {
     EXPECT_GT(paid, 20);
 }
 
-TEST_F(WholeGame, AnEveningOfPlayNeverGetsStuck) {
+TEST_F(WholeGame, NoSecondBoardGameStartsWhileOneRuns) {
+    Start();
+    g().winAmount = 2.0f;
+    main().feature_start->SetEnabled(true);
+    Run(5100);
+    FeatureForm& b = board();
+    ASSERT_TRUE(b.loaded());
+    // A hi/lo bet spins the number reels; CASH SHOTS, SHOOT and a prize button
+    // left enabled by another sequence change nothing meanwhile.
+    Click(*b.hi[1]);
+    ASSERT_TRUE(b.GameRunning());
+    b.cashShots = 3;
+    b.blueTrailPos = 9;
+    for (Control* c : {b.shotbox, b.shoot, b.bluebutton}) {
+        c->SetEnabled(true);
+        Click(*c);
+    }
+    EXPECT_FALSE(b.T("start_cashshots").enabled());
+    EXPECT_FALSE(b.T("shots_timer").enabled());
+    EXPECT_FALSE(b.winner->enabled() && g().awardKind == "cash");
+    EXPECT_EQ(b.cashShots, 3);
+}
+
+class WholeGameSeeds : public WholeGame, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(WholeGameSeeds, AnEveningOfPlayNeverGetsStuck) {
+    host.rng.seed(GetParam());
     Start();
     g().soundSetting = "off";
     for (int game_no = 0; game_no < 1500; ++game_no) {
@@ -112,6 +145,8 @@ TEST_F(WholeGame, AnEveningOfPlayNeverGetsStuck) {
     // The accounting only grows in play.
     EXPECT_GT(g().moneyIn, 100.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeGameSeeds, ::testing::Range(1u, 41u));
 
 }  // namespace
 }  // namespace bj::testing
