@@ -54,7 +54,10 @@ void Holds::BadHold() {
 void Holds::hold_Click(int reel) {
     static const ImageId light = Img("holdpiclight");
     General& g = m_.g();
-    if (m_.spinInAll == "true" || m_.badHold == "true") {
+    // With nudges left a hold button nudges. A BAD HOLD state left over from an
+    // all-reels spin-in would otherwise turn every press into a BAD HOLD, and
+    // the nudges could never be used up.
+    if (g.nudges < 1 && (m_.spinInAll == "true" || m_.badHold == "true")) {
         m_.heldReel(reel) = "yes";
         m_.hold[reel]->Show(light);
         m_.spinInAll = "false";

@@ -43,6 +43,10 @@ void SpinIn::SpinInPair() {
     } else if (m_.heldReel3 == "no" && Pair(g.reelSymbol1, g.reelSymbol2)) {
         g.reelSymbol3 = g.reelSymbol1;
         m_.reelspin[3]->SetEnabled(true);
+    } else {
+        // A BAD HOLD during the delay can leave no reel to spin in; nothing
+        // would then ever give START back.
+        GiveStartBack();
     }
 }
 
@@ -65,10 +69,13 @@ void SpinIn::SetReelToSymbol(int reel) {
 
 void SpinIn::FinishSpinIn() {
     m_.payTable.CheckWin();
-    if (m_.feature_start->enabled()) return;
     // A cherry and a strawberry pair by their last letters, but the line they
     // complete pays nothing: give the start button back instead of leaving the
     // machine waiting for a board that never comes.
+    if (!m_.feature_start->enabled()) GiveStartBack();
+}
+
+void SpinIn::GiveStartBack() {
     if (m_.g().credits > 0.10f) {
         m_.start->SetEnabled(true);
     } else {

@@ -21,6 +21,7 @@ public:
 private:
     // The win check after the last landing.
     void FinishSpinIn();
+    void GiveStartBack();
 
     MainForm& m_;
 };

@@ -147,6 +147,25 @@ TEST_F(HoldsTest, ASpinInThatCompletesNoLineGivesStartBack) {
     EXPECT_TRUE(main().start->enabled());
 }
 
+TEST_F(HoldsTest, ABadHoldDuringTheSpinInDelayGivesStartBack) {
+    // Odd-reel spin-in lined up; a hold pressed during the delay is a BAD HOLD
+    // that holds the odd reel too, so no reel is left to spin in.
+    Line(7, 1, 7);
+    main().heldReel1 = main().heldReel3 = "yes";
+    main().heldReel2 = "no";
+    main().pairStreak = 3;
+    main().spinInReady = "true";
+    main().badHold = "true";
+    Click(*main().start);
+    ASSERT_TRUE(main().start_spin_in->enabled());
+    main().badHold = "true";
+    Click(*main().hold[2]);
+    EXPECT_EQ(Display(), "     *** BAD HOLD ***");
+    Run(7 * 200);
+    EXPECT_FALSE(main().reelspin[2]->enabled());
+    EXPECT_TRUE(main().start->enabled());
+}
+
 TEST_F(HoldsTest, HiddenSequenceStartsANewGameOnlyWithNoCredits) {
     g().credits = 0;
     g().bank = 3;
@@ -229,6 +248,33 @@ TEST_F(NudgesTest, NudgingMovesTheReelDownOneStopAndEnds) {
     EXPECT_TRUE(main().start->enabled());
     EXPECT_EQ(Display(), " 0.00               10.00");
     EXPECT_EQ(main().holdsOffered, "no");
+}
+
+TEST_F(NudgesTest, NudgesAreUsedEvenWithABadHoldLeftOver) {
+    Line(1, 5, 9);
+    main().badHold = "true";
+    main().spinInAll = "true";
+    g().nudges = 1;
+    main().nudgetimer->SetEnabled(true);
+    Click(*main().hold[1]);
+    EXPECT_EQ(g().reelPos1, 16);
+    EXPECT_EQ(g().nudges, 0);
+    EXPECT_EQ(main().heldReel1, "no");
+}
+
+TEST_F(NudgesTest, ABoardEntryEndsANudgeGambleOfTheSameSpin) {
+    // THREE IN A ROW pays nothing itself, so the spin may also award a gamble.
+    g().payoutPercent = 70;
+    main().holdsOffered = "no";
+    host.draws = {3};
+    main().nudges.AwardNudges();
+    ASSERT_TRUE(main().skill_nudges->enabled());
+    main().feature_start->SetEnabled(true);
+    Run(100);
+    EXPECT_FALSE(main().skill_nudges->enabled());
+    EXPECT_FALSE(main().stopper->enabled());
+    EXPECT_TRUE(main().hold[1]->enabled());
+    EXPECT_EQ(g().nudges, 0);
 }
 
 TEST_F(NudgesTest, APairAfterNudgingLinesUpDontHoldAny) {
