@@ -16,13 +16,13 @@ protected:
                !m.spin.ReelsOrMetersBusy() && !m.banktocredits->enabled();
     }
     // Every enabled, visible control with a click handler on the windows that
-    // take input, START excepted.
+    // take input, START included.
     std::vector<Control*> Pressable() {
         std::vector<Control*> out;
         auto add = [&out, this](Form& f) {
             if (!f.loaded() || !f.enabled()) return;
             for (const auto& c : f.controls())
-                if (c->enabled() && c->visible() && c->onClick && c.get() != main().start)
+                if (c->enabled() && c->visible() && c->onClick)
                     out.push_back(c.get());
         };
         add(main());
