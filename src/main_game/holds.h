@@ -17,8 +17,6 @@ public:
     void ResetHolds();
     void DimCancelAndHolds();
 
-    std::int16_t holdSequence() const { return holdSequence_; }
-
     // The hidden six-press sequence (buttons 1..3) that starts a new game when
     // the credits are exactly 0.
     static constexpr int kSequence[6] = {3, 1, 1, 2, 1, 2};

@@ -23,8 +23,6 @@ public:
     // False when no gamble runs.
     bool StopGamble();
 
-    std::int16_t nudgeRoll() const { return nudgeRoll_; }
-
 private:
     void ShowCountLamp();
 

@@ -17,7 +17,6 @@ public:
     void banktocredits_Timer();
     void wintobank_Timer();
 
-    std::int16_t transferStep() const { return transferStep_; }
     std::int16_t payStep() const { return payStep_; }
     std::int16_t payEndStep() const { return payEndStep_; }
 
