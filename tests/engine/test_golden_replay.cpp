@@ -1,0 +1,491 @@
+// Golden replays: recorded sessions (a seed and an input script in virtual time)
+// played headless through the whole program. Every display text, every sound,
+// every message box and window, and a digest of the shared state are written as
+// a timeline and compared with the committed file in tests/golden. A change that
+// moves a timeline or a payout anywhere shows up as a diff of that file.
+//
+// After a change that is meant to move them, rewrite the golden files with
+//   cmake --build build --target update-golden
+// (or BJ_UPDATE_GOLDEN=1 build/tests/bj_engine_tests --gtest_filter='*Golden*')
+// and review the diff before committing it.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "game_fixture.h"
+#include "state/money.h"
+
+namespace bj::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// FNV-1a, 64 bits: small, portable and stable from one build to the next.
+class Fnv {
+public:
+    void Add(const std::string& s) {
+        for (unsigned char c : s) {
+            h_ ^= c;
+            h_ *= 1099511628211ull;
+        }
+        h_ ^= 0xffu;
+        h_ *= 1099511628211ull;
+    }
+    std::string Hex() const {
+        char buf[17];
+        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h_));
+        return buf;
+    }
+
+private:
+    unsigned long long h_ = 14695981039346656037ull;
+};
+
+std::string Quote(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string Num(float v) {
+    return PlainDecimal(v);
+}
+
+// The exact bits of a 32-bit value, so that a drift below a penny still shows.
+std::string Bits(float v) {
+    std::uint32_t u = 0;
+    std::memcpy(&u, &v, sizeof u);
+    return std::to_string(u);
+}
+
+// Every field of the shared state, in one canonical line.
+std::string StateText(const General& g) {
+    std::ostringstream s;
+    s << "bank=" << Num(g.bank) << " credits=" << Num(g.credits) << " win=" << Num(g.winAmount)
+      << " in=" << Num(g.moneyIn) << " out=" << Num(g.moneyOut) << " reels=" << g.reelPos1 << ","
+      << g.reelPos2 << "," << g.reelPos3 << " nudges=" << g.nudges
+      << " award=" << Quote(g.awardKind);
+    return s.str();
+}
+
+std::string StateHash(const General& g) {
+    Fnv f;
+    for (float v : {g.bank, g.credits, g.winAmount, g.lastWin, g.moneyIn, g.moneyOut,
+                    g.payoutPercent, g.hopperFloat, g.cashBox, g.reserveFund, g.winFund,
+                    g.retainedShare, g.spareValue, g.version, g.newScore})
+        f.Add(Bits(v));
+    for (int v :
+         {g.reelPos1, g.reelPos2, g.reelPos3, g.nudges, g.winSpinCount, g.reelSpeed, g.exiting})
+        f.Add(std::to_string(v));
+    for (const std::string* s : {&g.reelSymbol1, &g.reelSymbol2, &g.reelSymbol3, &g.awardKind,
+                                 &g.soundSetting, &g.displayColour})
+        f.Add(*s);
+    for (int i = 0; i < 10; ++i) {
+        f.Add(g.hiScore[i]);
+        f.Add(g.hiName[i]);
+    }
+    return f.Hex();
+}
+
+// Hears everything the front end would hear, and the host's sounds and boxes.
+class Recorder : public FormObserver {
+public:
+    explicit Recorder(const Scheduler*& clock) : clock_(clock) {}
+
+    void Line(const std::string& what) {
+        std::string line = std::to_string(clock_ ? clock_->now() : 0) + " " + what;
+        hash_.Add(line);
+        ++events_;
+        if (detailed) out << line << "\n";
+    }
+    // A line written whatever the detail, and kept out of the running hash.
+    void Note(const std::string& what) { out << what << "\n"; }
+    std::string TakeHash() {
+        std::string h = hash_.Hex();
+        hash_ = Fnv();
+        return h;
+    }
+    int events() const { return events_; }
+
+    void FormShown(Form& f) override { Line("show " + f.name()); }
+    void FormHidden(Form& f) override { Line("hide " + f.name()); }
+    void FormUnloaded(Form& f) override {
+        Line("unload " + f.name());
+        for (auto it = texts_.begin(); it != texts_.end();)
+            it = it->first.rfind(f.name() + ".", 0) == 0 ? texts_.erase(it) : std::next(it);
+    }
+    void ControlChanged(Control& c) override {
+        if (c.kind() != ControlKind::Display && c.kind() != ControlKind::TextBox &&
+            c.kind() != ControlKind::Label)
+            return;
+        const std::string key = c.form().name() + "." + c.name();
+        auto it = texts_.find(key);
+        if (it != texts_.end() && it->second == c.text()) return;
+        if (it == texts_.end() && c.text().empty()) return;
+        texts_[key] = c.text();
+        Line("text " + key + " " + Quote(c.text()));
+    }
+
+    std::ostringstream out;
+    bool detailed = true;
+
+private:
+    const Scheduler*& clock_;
+    std::map<std::string, std::string> texts_;
+    Fnv hash_;
+    int events_ = 0;
+};
+
+// The scripted host with a timeline: sounds and boxes are written as they come.
+class RecordingHost : public FakeHost {
+public:
+    void PlaySound(const std::string& file) override {
+        FakeHost::PlaySound(file);
+        if (recorder) recorder->Line("sound " + file);
+    }
+    MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
+                         MsgIcon icon) override {
+        MsgResult r = FakeHost::MessageBox(text, title, buttons, icon);
+        if (recorder)
+            recorder->Line("box " + Quote(title) + " " + Quote(text) + " -> " +
+                           (r == MsgResult::Yes  ? "yes"
+                            : r == MsgResult::No ? "no"
+                                                 : "ok"));
+        return r;
+    }
+    void Quit() override {
+        FakeHost::Quit();
+        if (recorder) recorder->Line("quit");
+    }
+    Recorder* recorder = nullptr;
+};
+
+fs::path GoldenDir() {
+    return fs::path(BJ_GOLDEN_DIR);
+}
+
+std::vector<std::string> Scripts() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(GoldenDir()))
+        if (e.path().extension() == ".script") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class Golden : public ::testing::TestWithParam<std::string> {
+protected:
+    RecordingHost host;
+    const Scheduler* clock = nullptr;
+    Recorder rec{clock};
+    std::unique_ptr<Game> game;
+    std::string last_press_;
+
+    MainForm& main() { return game->main(); }
+    FeatureForm& board() { return game->feature(); }
+    General& g() { return game->g(); }
+    std::int64_t now() const { return clock->now(); }
+
+    void Run(std::int64_t ms) { game->runtime().scheduler().Advance(ms); }
+    void RunTo(std::int64_t t) {
+        if (t > now()) Run(t - now());
+    }
+    void Click(Control& c, bool log = true) {
+        const std::string what = c.form().name() + "." + c.name();
+        if (!c.enabled() || !c.visible() || !c.onClick || !c.form().loaded()) {
+            if (log) rec.Line("click " + what + " (not taking clicks)");
+            return;
+        }
+        if (log) rec.Line("click " + what);
+        game->runtime().Dispatch(c.onClick);
+    }
+    Form* FormNamed(const std::string& name) {
+        for (Form* f : game->forms())
+            if (f->name() == name) return f;
+        return nullptr;
+    }
+    void State(const std::string& why) {
+        rec.Line("state " + StateText(g()) + " #" + StateHash(g()) + " (" + why + ")");
+    }
+
+    bool Idle() {
+        MainForm& m = main();
+        return !board().loaded() && m.enabled() && m.start->enabled() &&
+               !m.spin.ReelsOrMetersBusy() && !m.banktocredits->enabled();
+    }
+    // A plain player: one look every quarter second, pressing whatever invites a
+    // press in a fixed order (prizes before gambles, a collect now and then).
+    void PressSomething(int turn) {
+        auto press = [this](Control* c) {
+            if (!c || !c->enabled() || !c->visible() || !c->onClick) return false;
+            Click(*c);
+            return true;
+        };
+        if (board().loaded()) {
+            FeatureForm& b = board();
+            Control* order[] = {b.stopfeature, b.redbutton, b.greenbutton, b.bluebutton,
+                                b.shotbox,     b.shoot,     b.stepbutton,  nullptr};
+            for (Control* c : order)
+                if (press(c)) return;
+            if (turn % 7 == 0 && press(b.collect)) return;
+            for (int i = 1; i <= 3; ++i)
+                if (press(turn % 2 ? b.hi[i] : b.lo[i])) return;
+            press(b.collect);
+            return;
+        }
+        MainForm& m = main();
+        if (m.g().nudges > 0 && press(m.hold[1 + turn % 3])) return;
+        if (m.reelskill->enabled() && press(m.hold[1])) return;
+        if (m.reelskill2->enabled() && press(m.hold[3])) return;
+        if (turn % 3 == 0) press(m.stopper);
+    }
+    // Plays until the machine waits for START again; false after `max_ms`.
+    bool PlayToIdle(std::int64_t max_ms) {
+        for (int turn = 0; turn < max_ms / 250; ++turn) {
+            Run(250);
+            if (Idle()) return true;
+            PressSomething(turn);
+        }
+        return false;
+    }
+
+    // An evening: `games` games from START to START, one summary line every ten
+    // games (the state and a hash of everything heard meanwhile).
+    void Evening(int games) {
+        rec.detailed = false;
+        int refills = 0;
+        for (int n = 1; n <= games; ++n) {
+            if (g().credits < 1) {
+                g().credits = 10;
+                ++refills;
+                rec.Line("refill");
+            }
+            Click(*main().start);
+            ASSERT_TRUE(PlayToIdle(900000)) << "game " << n << " never came back to START";
+            if (n % 10 == 0 || n == games) {
+                State("game " + std::to_string(n));
+                rec.Note(std::to_string(now()) + " games " + std::to_string(n) + " " +
+                         StateText(g()) + " refills=" + std::to_string(refills) + " heard #" +
+                         rec.TakeHash());
+            }
+        }
+        rec.detailed = true;
+    }
+
+    // Runs one action line of a script.
+    void Act(const std::string& verb, std::istringstream& args, const std::string& line) {
+        if (verb == "click") {
+            std::string form, control;
+            args >> form >> control;
+            Form* f = FormNamed(form);
+            ASSERT_TRUE(f) << line;
+            if (!f->loaded() || !f->HasControl(control)) {
+                rec.Line("click " + form + "." + control + " (window not open)");
+                return;
+            }
+            Click(f->C(control));
+        } else if (verb == "menu") {
+            std::string item;
+            args >> item;
+            rec.Line("menu " + item);
+            game->runtime().Dispatch([&] { main().ChooseMenuItem(item); });
+        } else if (verb == "type") {
+            std::string form, control, text;
+            args >> form >> control;
+            std::getline(args >> std::ws, text);
+            Form* f = FormNamed(form);
+            ASSERT_TRUE(f && f->loaded() && f->HasControl(control)) << line;
+            rec.Line("type " + form + "." + control + " " + Quote(text));
+            f->C(control).SetText(text);
+        } else if (verb == "key") {
+            std::string form;
+            int code = 0;
+            args >> form >> code;
+            Form* f = FormNamed(form);
+            ASSERT_TRUE(f) << line;
+            rec.Line("key " + form + " " + std::to_string(code));
+            game->runtime().Dispatch([&] { f->KeyDown(code); });
+        } else if (verb == "answer") {
+            std::string a;
+            args >> a;
+            host.answers.push_back(a == "yes"  ? MsgResult::Yes
+                                   : a == "no" ? MsgResult::No
+                                               : MsgResult::Ok);
+        } else if (verb == "draws") {
+            // Queued draws for the next random numbers, as "6,3,6,9".
+            std::string list;
+            args >> list;
+            std::replace(list.begin(), list.end(), ',', ' ');
+            std::istringstream in(list);
+            for (int v; in >> v;) host.draws.push_back(v);
+            rec.Line("draws " + list);
+        } else if (verb == "credits") {
+            double amount = 0;
+            args >> amount;
+            g().credits = static_cast<Money>(amount);
+            rec.Line("credits set " + Fixed(amount));
+        } else if (verb == "board") {
+            // Opens the board as after a win of the given amount.
+            double amount = 0;
+            args >> amount;
+            g().winAmount = static_cast<Money>(amount);
+            rec.Line("win set " + Fixed(amount));
+            main().feature_start->SetEnabled(true);
+        } else if (verb == "trail") {
+            // Puts a trail's shot on a position and lights its prize button.
+            std::string colour;
+            int pos = 0;
+            args >> colour >> pos;
+            ASSERT_TRUE(board().loaded()) << line;
+            FeatureForm& b = board();
+            Control* button = colour == "red"     ? b.redbutton
+                              : colour == "green" ? b.greenbutton
+                                                  : b.bluebutton;
+            std::int16_t& trail = colour == "red"     ? b.redTrailPos
+                                  : colour == "green" ? b.greenTrailPos
+                                                      : b.blueTrailPos;
+            trail = static_cast<std::int16_t>(pos);
+            button->SetEnabled(true);
+            rec.Line("trail " + colour + " " + std::to_string(pos));
+        } else if (verb == "play") {
+            // The plain player until START is back (at most the given seconds).
+            int seconds = 0;
+            args >> seconds;
+            rec.Line("play");
+            if (!PlayToIdle(std::int64_t{seconds} * 1000)) rec.Line("still playing");
+        } else if (verb == "evening") {
+            int games = 0;
+            args >> games;
+            Evening(games);
+        } else if (verb == "state") {
+            State("asked");
+        } else {
+            FAIL() << "unknown action: " << line;
+        }
+    }
+
+    // Plays a script; returns the timeline.
+    std::string Play(const fs::path& script) {
+        std::ifstream in(script);
+        EXPECT_TRUE(in) << script;
+        std::string line;
+        bool started = false;
+        auto start = [&] {
+            if (started) return;
+            started = true;
+            game = std::make_unique<Game>(host);
+            clock = &game->runtime().scheduler();
+            host.AttachClock(clock);
+            host.recorder = &rec;
+            game->runtime().SetObserver(&rec);
+            game->Start();
+            Run(KestrelForm::kTicks * 50);
+            // Sound on and slow reels, whatever the defaults are.
+            g().soundSetting = "on";
+            State("started");
+        };
+        while (std::getline(in, line)) {
+            auto hash = line.find('#');
+            std::string body = line.substr(0, hash);
+            std::istringstream args(body);
+            std::string when;
+            if (!(args >> when)) continue;
+            if (when == "seed") {
+                unsigned seed = 0;
+                args >> seed;
+                host.rng.seed(seed);
+                rec.Note("seed " + std::to_string(seed));
+                continue;
+            }
+            start();
+            if (when[0] == '@') {
+                RunTo(std::stoll(when.substr(1)));
+            } else if (when[0] == '+') {
+                Run(std::stoll(when.substr(1)));
+            } else {
+                ADD_FAILURE() << "a line starts with @time, +delay or seed: " << line;
+                continue;
+            }
+            std::string verb;
+            args >> verb;
+            Act(verb, args, line);
+            if (::testing::Test::HasFatalFailure()) break;
+            if (verb != "state" && verb != "evening") State("after " + verb);
+            if (host.quits > 0) break;
+        }
+        start();
+        State("end");
+        // The data files the session left behind.
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(host.folder())) files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& p : files) {
+            std::ifstream f(p, std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(f)), {});
+            Fnv h;
+            h.Add(bytes);
+            rec.Note("file " + p.filename().string() + " " + std::to_string(bytes.size()) +
+                     " bytes #" + h.Hex());
+        }
+        game->runtime().SetObserver(nullptr);
+        host.recorder = nullptr;
+        return rec.out.str();
+    }
+};
+
+TEST_P(Golden, ReplayMatchesTheRecordedTimeline) {
+    const std::string name = GetParam();
+    const std::string actual = Play(GoldenDir() / (name + ".script"));
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path golden = GoldenDir() / (name + ".golden");
+    const char* update = std::getenv("BJ_UPDATE_GOLDEN");
+    if (update && *update && std::strcmp(update, "0") != 0) {
+        std::ofstream(golden, std::ios::binary) << actual;
+        std::printf("rewrote %s\n", golden.filename().string().c_str());
+        return;
+    }
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in) << "no golden file " << golden.filename()
+                    << "; write it with BJ_UPDATE_GOLDEN=1 (see this test's header)";
+    const std::string expected((std::istreambuf_iterator<char>(in)), {});
+    if (expected == actual) return;
+    // Keep the new timeline beside the test for a diff, and point at the first
+    // line that moved.
+    const fs::path dir = fs::current_path() / "golden-actual";
+    fs::create_directories(dir);
+    std::ofstream(dir / (name + ".golden"), std::ios::binary) << actual;
+    std::istringstream e(expected), a(actual);
+    std::string le, la;
+    int n = 0;
+    while (true) {
+        ++n;
+        bool more_e = static_cast<bool>(std::getline(e, le));
+        bool more_a = static_cast<bool>(std::getline(a, la));
+        if (!more_e && !more_a) break;
+        if (!more_e) le = "(end)";
+        if (!more_a) la = "(end)";
+        if (le != la) break;
+    }
+    ADD_FAILURE() << name << ": the replay moved from line " << n << "\n  golden: " << le
+                  << "\n  now:    " << la << "\nwhole timeline: " << (dir / (name + ".golden"))
+                  << "\n(diff it with the golden file; if the change is meant, rewrite them"
+                  << " with: cmake --build <build> --target update-golden)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, Golden, ::testing::ValuesIn(Scripts()),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+}  // namespace
+}  // namespace bj::testing
