@@ -273,7 +273,13 @@ protected:
                 rec.Line("refill");
             }
             Click(*main().start);
-            ASSERT_TRUE(PlayToIdle(900000)) << "game " << n << " never came back to START";
+            if (!PlayToIdle(900000)) {
+                // Written into the timeline too, so the diff shows where.
+                rec.Note(std::to_string(now()) + " game " + std::to_string(n) +
+                         " never came back to START");
+                ADD_FAILURE() << "game " << n << " never came back to START";
+                break;
+            }
             if (n % 10 == 0 || n == games) {
                 State("game " + std::to_string(n));
                 rec.Note(std::to_string(now()) + " games " + std::to_string(n) + " " +
