@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "draw.h"
+#include "main_game/reel_strip.h"
 #include "pictures.h"
 
 namespace art {
@@ -28,28 +29,10 @@ bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-char Letter(Symbol s) {
-    switch (s) {
-        case Symbol::Cherry:
-            return 'c';
-        case Symbol::Pear:
-            return 'p';
-        case Symbol::Strawberry:
-            return 's';
-        case Symbol::Melon:
-            return 'm';
-        case Symbol::Grape:
-            return 'g';
-        case Symbol::Impulse:
-            return 'i';
-        default:
-            return 'b';
-    }
-}
-
-// The three-letter picture name of a stop, from the strip itself.
+// The three-letter picture name of a stop, from the engine's strip.
 std::string ReelName(int stop) {
-    return {Letter(StopSymbol(stop - 1)), Letter(StopSymbol(stop)), Letter(StopSymbol(stop + 1))};
+    const auto letters = bj::strip::PictureLetters(stop);
+    return {letters.begin(), letters.end()};
 }
 
 // Darkens the top and bottom of a reel face, as on a turning drum.
@@ -117,7 +100,6 @@ QImage ReelEffect(int frame) {
     CylinderShade(p, kReelW, kReelH, 120);
     return img;
 }
-
 
 // A square lamp button with a label.
 QImage LampButton(int w, int h, const QColor& colour, const QString& label, const TextStyle& t,

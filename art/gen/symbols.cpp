@@ -4,9 +4,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
+#include <string_view>
+#include <utility>
 
 #include "draw.h"
+#include "main_game/reel_strip.h"
 
 namespace art {
 namespace {
@@ -312,22 +317,28 @@ void DrawBadge(QPainter& p, QPointF centre, double radius) {
     p.restore();
 }
 
+static_assert(kStops == bj::strip::kStops);
+
 Symbol StopSymbol(int stop) {
-    static constexpr std::array<Symbol, kStops> strip = {
-        Symbol::Cherry, Symbol::Pear,       Symbol::GBar,   Symbol::Strawberry,
-        Symbol::Melon,  Symbol::RBar,       Symbol::Bell,   Symbol::Melon,
-        Symbol::YBar,   Symbol::Strawberry, Symbol::Cherry, Symbol::GBar,
-        Symbol::Melon,  Symbol::Pear,       Symbol::Grape,  Symbol::Impulse};
-    return strip[static_cast<std::size_t>(WrapStop(stop) - 1)];
+    const std::string_view name = bj::strip::kSymbols[static_cast<std::size_t>(WrapStop(stop) - 1)];
+    static constexpr std::pair<std::string_view, Symbol> kByName[] = {
+        {"cherry", Symbol::Cherry},  {"pear", Symbol::Pear},   {"strawberry", Symbol::Strawberry},
+        {"melon", Symbol::Melon},    {"grape", Symbol::Grape}, {"bell", Symbol::Bell},
+        {"gbar", Symbol::GBar},      {"ybar", Symbol::YBar},   {"rbar", Symbol::RBar},
+        {"impulse", Symbol::Impulse}};
+    for (const auto& [n, symbol] : kByName)
+        if (n == name) return symbol;
+    std::fprintf(stderr, "bj_artgen: no drawing for the symbol '%.*s'\n",
+                 static_cast<int>(name.size()), name.data());
+    std::abort();
 }
 
 bool BadgeStop(int stop) {
-    const int s = WrapStop(stop);
-    return s == 3 || s == 8 || s == 15;
+    return bj::strip::IsBadgeStop(WrapStop(stop));
 }
 
 int WrapStop(int stop) {
-    return ((stop - 1) % kStops + kStops) % kStops + 1;
+    return bj::strip::Wrap(stop);
 }
 
 }  // namespace art

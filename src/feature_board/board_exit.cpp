@@ -5,6 +5,7 @@
 
 #include "feature_board/feature_form.h"
 #include "main_game/main_form.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 void BoardExit::StartJackpotRepeater() {
@@ -15,8 +16,8 @@ void BoardExit::StartJackpotRepeater() {
     f_.redbutton->SetEnabled(false);
     f_.greenbutton->SetEnabled(false);
     f_.bluebutton->SetEnabled(false);
-    f_.hi[1]->Show(Img("hipicdark"));
-    f_.lo[1]->Show(Img("lopicdark"));
+    f_.hi[1]->Show(img::kHiDark);
+    f_.lo[1]->Show(img::kLoDark);
     g.winAmount = 25.00f;
     g.awardKind = "jackpot";
     f_.displayline->SetText("   * JACKPOT REPEATER *");
@@ -36,14 +37,14 @@ void BoardExit::Pattern(bool a) {
     for (int k = 1; k <= 12; ++k)
         f_.shot[k]->SetBackColour((k % 2 == 0) == a ? FeatureForm::kRed : kWindowColour);
     for (int i = 1; i <= 3; ++i) {
-        f_.hi[i]->Show(Img(a ? "hipiclight" : "hipicdark"));
-        f_.lo[i]->Show(Img(a ? "lopiclight" : "lopicdark"));
+        f_.hi[i]->Show(a ? img::kHiLight : img::kHiDark);
+        f_.lo[i]->Show(a ? img::kLoLight : img::kLoDark);
     }
-    f_.stopfeature->Show(Img(a ? "fstopdark" : "fstoplight"));
-    f_.shoot->Show(Img(a ? "shootdark" : "shootlight"));
-    f_.stepbutton->Show(Img(a ? "stepdark" : "steplight"));
-    f_.collect->Show(Img(a ? "fcollectdark" : "fcollectlight"));
-    f_.shotbox->Show(Img(a ? "shotsdark" : "shotslight"));
+    f_.stopfeature->Show(a ? img::kFStopDark : img::kFStopLight);
+    f_.shoot->Show(a ? img::kShootDark : img::kShootLight);
+    f_.stepbutton->Show(a ? img::kStepDark : img::kStepLight);
+    f_.collect->Show(a ? img::kFCollectDark : img::kFCollectLight);
+    f_.shotbox->Show(a ? img::kShotsDark : img::kShotsLight);
     if (a) {
         f_.trails.LightRedTrail();
         f_.trails.LightGreenTrail();

@@ -1,21 +1,22 @@
 #include "feature_board/board_flasher.h"
 
 #include "feature_board/feature_form.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 namespace {
 
 struct BoardImages {
-    ImageId red_l = Img("redlight"), red_d = Img("reddark");
-    ImageId green_l = Img("greenlight"), green_d = Img("greendark");
-    ImageId blue_l = Img("bluelight"), blue_d = Img("bluedark");
-    ImageId shoot_l = Img("shootlight"), shoot_d = Img("shootdark");
-    ImageId shots_l = Img("shotslight"), shots_d = Img("shotsdark");
-    ImageId stop_l = Img("fstoplight"), stop_d = Img("fstopdark");
-    ImageId step_l = Img("steplight"), step_d = Img("stepdark");
-    ImageId hi_l = Img("hipiclight"), hi_d = Img("hipicdark");
-    ImageId lo_l = Img("lopiclight"), lo_d = Img("lopicdark");
-    ImageId collect_l = Img("fcollectlight"), collect_d = Img("fcollectdark");
+    ImageId red_l = img::kRedLight, red_d = img::kRedDark;
+    ImageId green_l = img::kGreenLight, green_d = img::kGreenDark;
+    ImageId blue_l = img::kBlueLight, blue_d = img::kBlueDark;
+    ImageId shoot_l = img::kShootLight, shoot_d = img::kShootDark;
+    ImageId shots_l = img::kShotsLight, shots_d = img::kShotsDark;
+    ImageId stop_l = img::kFStopLight, stop_d = img::kFStopDark;
+    ImageId step_l = img::kStepLight, step_d = img::kStepDark;
+    ImageId hi_l = img::kHiLight, hi_d = img::kHiDark;
+    ImageId lo_l = img::kLoLight, lo_d = img::kLoDark;
+    ImageId collect_l = img::kFCollectLight, collect_d = img::kFCollectDark;
 };
 
 const BoardImages& Images() {

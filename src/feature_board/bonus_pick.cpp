@@ -2,6 +2,7 @@
 
 #include "app/engine/game.h"
 #include "feature_board/feature_form.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 void BonusPick::StartBonus() {
@@ -24,10 +25,10 @@ void BonusPick::bonus_timer_Timer() {
         const bool first = step == 17;
         f_.PlaySound("pick.wav");
         if (first) f_.stopfeature->SetEnabled(true);
-        f_.stopfeature->Show(Img(first ? "fstoplight" : "fstopdark"));
+        f_.stopfeature->Show(first ? img::kFStopLight : img::kFStopDark);
         for (int k = 1; k <= 7; ++k) {
             const bool lit = (k % 2 == 1) == first;
-            f_.bonus[k]->Show(Img("b" + std::to_string(k) + (lit ? "l" : "d")));
+            f_.bonus[k]->Show(img::BonusLamp(k, lit));
         }
     }
     bonusStep = static_cast<std::int16_t>(bonusStep + 1);
@@ -36,7 +37,7 @@ void BonusPick::bonus_timer_Timer() {
 
 void BonusPick::LightBonusLamp() {
     if (bonusPick < 1 || bonusPick > 7) return;
-    f_.bonus[bonusPick]->Show(Img("b" + std::to_string(bonusPick) + "l"));
+    f_.bonus[bonusPick]->Show(img::BonusLamp(bonusPick, true));
 }
 
 void BonusPick::Pick() {
@@ -46,7 +47,7 @@ void BonusPick::Pick() {
     bonusStep = 0;
     f_.trails.DimBonusLamps();
     f_.stopfeature->SetEnabled(false);
-    f_.stopfeature->Show(Img("fstopdark"));
+    f_.stopfeature->Show(img::kFStopDark);
     bonusPick = static_cast<std::int16_t>(host.Random(7));
     if (f_.ladderLevel > 8) bonusPick = static_cast<std::int16_t>(host.Random(3));
     LightBonusLamp();
@@ -82,7 +83,7 @@ void BonusPick::Pick() {
 
 void BonusPick::colourmatch_Timer() {
     const int step = colourMatchStep;
-    f_.stopfeature->Show(Img(step % 2 == 1 ? "fstoplight" : "fstopdark"));
+    f_.stopfeature->Show(step % 2 == 1 ? img::kFStopLight : img::kFStopDark);
     struct Shade {
         Colour code;
         const char* name;

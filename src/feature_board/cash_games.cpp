@@ -3,6 +3,7 @@
 #include <string>
 
 #include "feature_board/feature_form.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 namespace {
@@ -80,10 +81,10 @@ void CashGames::StartFastCash() {
 
 void CashGames::fastcash_Timer() {
     if (f_.introTick == 1) {
-        f_.stopfeature->Show(Img("fstoplight"));
+        f_.stopfeature->Show(img::kFStopLight);
         f_.displayline->SetText("      * FAST CASH *");
     } else if (f_.introTick == 5) {
-        f_.stopfeature->Show(Img("fstopdark"));
+        f_.stopfeature->Show(img::kFStopDark);
         f_.displayline->SetText("   * F A S T   C A S H *");
     }
     f_.introTick = static_cast<std::int16_t>(f_.introTick + 1);
@@ -131,8 +132,8 @@ void CashGames::StartSkillCash() {
 void CashGames::skillcash_Timer() {
     const int tick = skillTick;
     if (tick >= 1 && tick <= 18) f_.displayline->SetText(kSkillText[tick]);
-    if (tick == 3 || tick == 9 || tick == 15) f_.stopfeature->Show(Img("fstoplight"));
-    if (tick == 6 || tick == 12 || tick == 18) f_.stopfeature->Show(Img("fstopdark"));
+    if (tick == 3 || tick == 9 || tick == 15) f_.stopfeature->Show(img::kFStopLight);
+    if (tick == 6 || tick == 12 || tick == 18) f_.stopfeature->Show(img::kFStopDark);
     skillTick = static_cast<std::int16_t>(skillTick + 1);
     if (skillTick >= 19) skillTick = 2;
 }

@@ -4,6 +4,7 @@
 
 #include "app/engine/game.h"
 #include "feature_board/feature_form.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 
@@ -56,11 +57,11 @@ void CashShots::cashshot_timer_Timer() {
 
 void CashShots::cashshot_buttons_Timer() {
     if (cashShotButtonsPhase == 1) {
-        f_.stopfeature->Show(Img("fstopdark"));
-        f_.collect->Show(Img("fcollectdark"));
+        f_.stopfeature->Show(img::kFStopDark);
+        f_.collect->Show(img::kFCollectDark);
     } else if (cashShotButtonsPhase == 2) {
-        f_.stopfeature->Show(Img("fstoplight"));
-        if (f_.collect->enabled()) f_.collect->Show(Img("fcollectlight"));
+        f_.stopfeature->Show(img::kFStopLight);
+        if (f_.collect->enabled()) f_.collect->Show(img::kFCollectLight);
     }
     cashShotButtonsPhase = static_cast<std::int16_t>(cashShotButtonsPhase + 1);
     if (cashShotButtonsPhase >= 3) cashShotButtonsPhase = 1;

@@ -3,18 +3,18 @@
 #include "app/engine/game.h"
 #include "feature_board/feature_form.h"
 #include "main_game/main_form.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 
 void EntrySequence::feature_start_Timer() {
-    static const ImageId start_dark = Img("startpicdark");
     General& g = m_.g();
     // A counter left out of range by a sequence that was cut short starts again.
     if (m_.introStep < 0 || m_.introStep > 9999) m_.introStep = 0;
     const int tick = m_.introStep;
 
     m_.start->SetEnabled(false);
-    m_.start->Show(start_dark);
+    m_.start->Show(img::kStartDark);
 
     g.nudges = 0;
     // THREE IN A ROW pays nothing itself, so the same spin may have awarded
@@ -67,11 +67,6 @@ void EntrySequence::feature_start_Timer() {
 }
 
 void EntrySequence::ChaseLamps(int tick) {
-    static const ImageId start_light = Img("startpiclight");
-    static const ImageId cancel_light = Img("cancelpiclight");
-    static const ImageId hold_light = Img("holdpiclight");
-    static const ImageId stop_light = Img("stoppiclight");
-    static const ImageId stop_dark = Img("stoppicdark");
     char pair;
     if (tick <= 28)
         pair = "ABCB"[(tick - 1) % 4];
@@ -80,18 +75,18 @@ void EntrySequence::ChaseLamps(int tick) {
     // Step 2 of the tick has left start, cancel and the holds unlit.
     switch (pair) {
         case 'A':
-            m_.start->Show(start_light);
-            m_.cancelbutton->Show(cancel_light);
-            m_.stopper->Show(stop_dark);
+            m_.start->Show(img::kStartLight);
+            m_.cancelbutton->Show(img::kCancelLight);
+            m_.stopper->Show(img::kStopDark);
             break;
         case 'B':
-            m_.hold[1]->Show(hold_light);
-            m_.stopper->Show(stop_light);
+            m_.hold[1]->Show(img::kHoldLight);
+            m_.stopper->Show(img::kStopLight);
             break;
         default:
-            m_.hold[2]->Show(hold_light);
-            m_.hold[3]->Show(hold_light);
-            m_.stopper->Show(stop_dark);
+            m_.hold[2]->Show(img::kHoldLight);
+            m_.hold[3]->Show(img::kHoldLight);
+            m_.stopper->Show(img::kStopDark);
             break;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "app/engine/game.h"
 #include "main_game/main_form.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 
@@ -57,11 +58,11 @@ void FeatureForm::CreateControls() {
     bluebutton = &AddControl("bluebutton", ControlKind::PictureButton, {396, 144, 33, 96});
     greenbutton = &AddControl("greenbutton", ControlKind::PictureButton, {536, 144, 33, 96});
     redbutton->SetEnabled(false);
-    redbutton->Show(Img("reddark"));
+    redbutton->Show(img::kRedDark);
     bluebutton->SetEnabled(false);
-    bluebutton->Show(Img("bluedark"));
+    bluebutton->Show(img::kBlueDark);
     greenbutton->SetEnabled(false);
-    greenbutton->Show(Img("greendark"));
+    greenbutton->Show(img::kGreenDark);
     redbutton->onClick = [this] { awards.redbutton_Click(); };
     greenbutton->onClick = [this] { awards.greenbutton_Click(); };
     bluebutton->onClick = [this] { awards.bluebutton_Click(); };
@@ -180,12 +181,12 @@ void FeatureForm::OnLoad() {
     m.SetEnabled(false);
     m.feature_start->SetEnabled(false);
     SetCaption("Bramblejack v" + PlainDecimal(g_.version) + " - Feature Board");
-    SetBackground(Img("back"));
+    SetBackground(img::kBack);
     for (int i = 1; i <= 3; ++i) {
-        lo[i]->Show(Img("lopicdark"));
-        hi[i]->Show(Img("hipicdark"));
+        lo[i]->Show(img::kLoDark);
+        hi[i]->Show(img::kHiDark);
     }
-    collect->Show(Img("fcollectdark"));
+    collect->Show(img::kFCollectDark);
     trails.DimBonusLamps();
     trails.DarkenBlueTrail();
     trails.DarkenGreenTrail();
@@ -195,12 +196,12 @@ void FeatureForm::OnLoad() {
     ladder.ShowLoadedAmount();
     cashShotState = "stop";
     colourName = "BLUE";
-    shotbox->Show(Img("shotslight"));
-    dice[1]->Show(Img("dice1pic"));
+    shotbox->Show(img::kShotsLight);
+    dice[1]->Show(img::Dice(1));
     dice1Value = 1;
-    dice[2]->Show(Img("dice5pic"));
+    dice[2]->Show(img::Dice(5));
     dice2Value = 5;
-    dice[3]->Show(Img("dice7pic"));
+    dice[3]->Show(img::Dice(7));
     dice3Value = 7;
     redTrailPos = blueTrailPos = greenTrailPos = 0;
     resultTick = 1;

@@ -1,9 +1,7 @@
 #include "feature_board/money_ladder.h"
 
-#include <array>
-#include <string>
-
 #include "feature_board/feature_form.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 namespace {
@@ -23,26 +21,12 @@ const char* MoneyLadder::LampName(int rung) {
     return rung >= 1 && rung <= kRungs ? kLamps[rung] : "";
 }
 
-namespace {
-
-// The lit ("l") or unlit ("d") lamp images of rungs 1..11.
-std::array<ImageId, 12> LampImages(const char* suffix) {
-    std::array<ImageId, 12> ids{};
-    for (int r = 1; r <= MoneyLadder::kRungs; ++r)
-        ids[static_cast<std::size_t>(r)] = Img(std::string(kLamps[r]) + suffix);
-    return ids;
-}
-
-}  // namespace
-
 ImageId MoneyLadder::Lit(int rung) {
-    static const auto ids = LampImages("l");
-    return ids[static_cast<std::size_t>(rung)];
+    return rung >= 1 && rung <= kRungs ? img::LadderLamp(rung, true) : kNoImage;
 }
 
 ImageId MoneyLadder::Unlit(int rung) {
-    static const auto ids = LampImages("d");
-    return ids[static_cast<std::size_t>(rung)];
+    return rung >= 1 && rung <= kRungs ? img::LadderLamp(rung, false) : kNoImage;
 }
 
 int MoneyLadder::RungOf(Money amount) {

@@ -2,6 +2,7 @@
 
 #include "app/engine/game.h"
 #include "feature_board/feature_form.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 namespace {
@@ -23,7 +24,7 @@ void NumberReels::DrawReels(int p) {
     std::int16_t* values[4] = {nullptr, &f_.dice1Value, &f_.dice2Value, &f_.dice3Value};
     for (int row = 1; row <= 3; ++row) {
         const int n = StripAt(p + 2 * (row - 1));
-        f_.dice[row]->Show(Img("dice" + std::to_string(n) + "pic"));
+        f_.dice[row]->Show(img::Dice(n));
         *values[row] = static_cast<std::int16_t>(n);
     }
 }
@@ -46,8 +47,8 @@ void NumberReels::Bet(int row, bool higher) {
     std::int16_t& picks = row == 1 ? f_.redPicks : row == 2 ? f_.bluePicks : f_.greenPicks;
     picks = static_cast<std::int16_t>(picks + 1);
     f_.hitimer->SetEnabled(false);
-    (higher ? f_.hi : f_.lo)[row]->Show(Img(higher ? "hipiclight" : "lopiclight"));
-    (higher ? f_.lo : f_.hi)[row]->Show(Img(higher ? "lopicdark" : "hipicdark"));
+    (higher ? f_.hi : f_.lo)[row]->Show(higher ? img::kHiLight : img::kLoLight);
+    (higher ? f_.lo : f_.hi)[row]->Show(higher ? img::kLoDark : img::kHiDark);
     const int shown = row == 1 ? f_.dice1Value : row == 2 ? f_.dice2Value : f_.dice3Value;
     if (shown != (higher ? 12 : 1)) {
         hiLoChoice = higher ? "hi" : "lo";
@@ -79,8 +80,7 @@ void NumberReels::dicespinner_Timer() {
     if (spinFrame >= 1 && spinFrame <= 8) {
         static const int kBlur[4][3] = {{1, 2, 3}, {4, 1, 2}, {3, 4, 1}, {2, 3, 4}};
         const int* blur = kBlur[(spinFrame - 1) % 4];
-        for (int row = 1; row <= 3; ++row)
-            f_.dice[row]->Show(Img("spineffect" + std::to_string(blur[row - 1])));
+        for (int row = 1; row <= 3; ++row) f_.dice[row]->Show(img::SpinEffect(blur[row - 1]));
     }
     if (spinFrame == kSpinFrames) {
         f_.dicespinner->SetEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "app/engine/game.h"
 #include "feature_board/feature_form.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 
@@ -71,10 +72,8 @@ void Shots::shots_timer_Timer() {
         static const int kFrameOne[] = {1, 4, 5, 8, 9, 12, 13};
         static const int kFrameTwo[] = {2, 3, 6, 7, 10, 11};
         Control** lamps = Lamps(trail);
-        const char letter[2] = {trail, 0};
         auto light = [&](int k) {
-            if (lamps[k]->enabled())
-                lamps[k]->Show(Img(std::string(letter) + std::to_string(k) + "light"));
+            if (lamps[k]->enabled()) lamps[k]->Show(img::TrailLamp(trail, k, true));
         };
         if (f_.pickedRung == 1)
             for (int k : kFrameOne) light(k);
@@ -124,8 +123,7 @@ void Shots::DrawTrailPosition() {
                 drawnPos = static_cast<std::int16_t>(f_.game().host().Random(drawRange));
                 TrailPos(trail) = drawnPos;
             } while (!lamps[drawnPos]->enabled());
-            const char letter[2] = {trail, 0};
-            lamps[drawnPos]->Show(Img(std::string(letter) + std::to_string(drawnPos) + "light"));
+            lamps[drawnPos]->Show(img::TrailLamp(trail, drawnPos, true));
             const int due = CashShotsAt(trail, drawnPos);
             if (due > 0) {
                 cashShotsDue = static_cast<std::int16_t>(due);

@@ -4,6 +4,11 @@
 
 namespace bj {
 
+float Accounting::PayoutPercent(Money money_out, Money money_in) {
+    return static_cast<float>(static_cast<double>(money_out) / static_cast<double>(money_in) *
+                              100.0);
+}
+
 void Accounting::StakeSplit() {
     General& g = m_.g();
     g.credits = Sub(g.credits, 0.25);
@@ -20,15 +25,12 @@ void Accounting::StakeSplit() {
 void Accounting::CountStake() {
     General& g = m_.g();
     g.moneyIn = Add(g.moneyIn, 0.25);
-    g.payoutPercent = static_cast<float>(static_cast<double>(g.moneyOut) /
-                                         static_cast<double>(g.moneyIn) * 100.0);
+    g.payoutPercent = PayoutPercent(g.moneyOut, g.moneyIn);
 }
 
 void Accounting::UpdatePercentage() {
     General& g = m_.g();
-    if (g.moneyIn > 0 && g.moneyOut > 0)
-        g.payoutPercent = static_cast<float>(static_cast<double>(g.moneyOut) /
-                                             static_cast<double>(g.moneyIn) * 100.0);
+    if (g.moneyIn > 0 && g.moneyOut > 0) g.payoutPercent = PayoutPercent(g.moneyOut, g.moneyIn);
 }
 
 void Accounting::NewGame() {

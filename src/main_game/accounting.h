@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/money.h"
+
 namespace bj {
 
 class MainForm;
@@ -9,6 +11,9 @@ class MainForm;
 class Accounting {
 public:
     explicit Accounting(MainForm& m) : m_(m) {}
+
+    // Money paid out as a percentage of money taken in; money_in must not be 0.
+    static float PayoutPercent(Money money_out, Money money_in);
 
     // Takes 25p from the credits and books it into the funds and the hopper.
     void StakeSplit();

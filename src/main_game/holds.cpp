@@ -3,6 +3,7 @@
 #include "app/engine/game.h"
 #include "main_game/main_form.h"
 #include "main_game/spin_in.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 
@@ -27,18 +28,15 @@ void Holds::OfferHolds() {
 }
 
 void Holds::ResetHolds() {
-    static const ImageId dark = Img("holdpicdark");
     m_.holdsOffered = "no";
     m_.heldReel1 = m_.heldReel2 = m_.heldReel3 = "no";
-    for (int r = 1; r <= 3; ++r) m_.hold[r]->Show(dark);
+    for (int r = 1; r <= 3; ++r) m_.hold[r]->Show(img::kHoldDark);
 }
 
 void Holds::DimCancelAndHolds() {
-    static const ImageId cancel_dark = Img("cancelpicdark");
-    static const ImageId hold_dark = Img("holdpicdark");
-    m_.cancelbutton->Show(cancel_dark);
+    m_.cancelbutton->Show(img::kCancelDark);
     for (int r = 1; r <= 3; ++r)
-        if (m_.heldReel(r) != "yes") m_.hold[r]->Show(hold_dark);
+        if (m_.heldReel(r) != "yes") m_.hold[r]->Show(img::kHoldDark);
 }
 
 }  // namespace bj
@@ -52,14 +50,13 @@ void Holds::BadHold() {
 }
 
 void Holds::hold_Click(int reel) {
-    static const ImageId light = Img("holdpiclight");
     General& g = m_.g();
     // With nudges left a hold button nudges. A BAD HOLD state left over from an
     // all-reels spin-in would otherwise turn every press into a BAD HOLD, and
     // the nudges could never be used up.
     if (g.nudges < 1 && (m_.spinInAll == "true" || m_.badHold == "true")) {
         m_.heldReel(reel) = "yes";
-        m_.hold[reel]->Show(light);
+        m_.hold[reel]->Show(img::kHoldLight);
         m_.spinInAll = "false";
         m_.badHold = "true";
         BadHold();
@@ -77,7 +74,7 @@ void Holds::hold_Click(int reel) {
         m_.reels.Draw(reel, strip::Look::Dark);
         m_.PlaySound("hold.wav");
         m_.heldReel(reel) = "yes";
-        m_.hold[reel]->Show(light);
+        m_.hold[reel]->Show(img::kHoldLight);
         CheckHeldPair();
     }
     CountInSequence(reel);
@@ -124,10 +121,9 @@ void Holds::CheckHeldPair() {
 }
 
 void Holds::cancelbutton_Click() {
-    static const ImageId cancel_dark = Img("cancelpicdark");
     if (m_.heldReel1 == "yes" || m_.heldReel2 == "yes" || m_.heldReel3 == "yes") {
         m_.reels.DrawAll();
-        m_.cancelbutton->Show(cancel_dark);
+        m_.cancelbutton->Show(img::kCancelDark);
         m_.PlaySound("cancel.wav");
         if (m_.pairStreak > 0) {
             m_.pairStreak = static_cast<std::int16_t>(m_.pairStreak - 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/engine/game.h"
+#include "runtime/image_ids.h"
 #include "side_windows/about_box.h"
 #include "side_windows/high_scores.h"
 #include "side_windows/name_entry.h"
@@ -167,10 +168,8 @@ void MainForm::BuildMenus() {
 }
 
 void MainForm::OnLoad() {
-    static const ImageId nudge0 = Img("nudge0");
-    static const ImageId nudgenow_dark = Img("nudgenowpicdark");
-    Picture1->Show(nudge0);
-    nudgenow->Show(nudgenow_dark);
+    Picture1->Show(img::kNudge0);
+    nudgenow->Show(img::kNudgeNowDark);
     SetCaption("Bramblejack v" + PlainDecimal(g_.version));
 
     const std::string folder = game_.host().ProgramFolder();
@@ -226,20 +225,17 @@ void MainForm::ExitGame() {
     if (!ParseNumber(g_.hiScore[9], tenth)) tenth = 0;
     const double bank = WholePence(g_.bank);
     if (tenth < bank && bank >= 1.00) {
-        static const ImageId start_dark = Img("startpicdark");
-        static const ImageId cancel_dark = Img("cancelpicdark");
-        static const ImageId hold_dark = Img("holdpicdark");
         g_.newScore = static_cast<Money>(bank);
         g_.credits = 0;
         g_.bank = 0;
         meters.ShowMeters();
         start->SetEnabled(false);
-        start->Show(start_dark);
+        start->Show(img::kStartDark);
         cancelbutton->SetEnabled(false);
-        cancelbutton->Show(cancel_dark);
+        cancelbutton->Show(img::kCancelDark);
         for (int r = 1; r <= 3; ++r) {
             hold[r]->SetEnabled(false);
-            hold[r]->Show(hold_dark);
+            hold[r]->Show(img::kHoldDark);
         }
         // The name entry takes the score; the high-score table after it ends
         // the program.

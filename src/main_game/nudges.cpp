@@ -4,16 +4,17 @@
 
 #include "app/engine/game.h"
 #include "main_game/main_form.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 namespace {
 
 struct NudgeImages {
-    ImageId nudge0 = Img("nudge0");
-    ImageId single[5] = {kNoImage, Img("nudge1"), Img("nudge2"), Img("nudge3"), Img("nudge4")};
-    ImageId count[5] = {kNoImage, Img("nudge1"), Img("nudge12"), Img("nudge123"), Img("nudge1234")};
-    ImageId hold_light = Img("holdpiclight");
-    ImageId hold_dark = Img("holdpicdark");
+    ImageId nudge0 = img::kNudge0;
+    ImageId single[5] = {kNoImage, img::kNudge1, img::kNudge2, img::kNudge3, img::kNudge4};
+    ImageId count[5] = {kNoImage, img::kNudge1, img::kNudge12, img::kNudge123, img::kNudge1234};
+    ImageId hold_light = img::kHoldLight;
+    ImageId hold_dark = img::kHoldDark;
 };
 
 const NudgeImages& Images() {
@@ -197,8 +198,7 @@ void Nudges::AfterNudges() {
 }
 
 void Nudges::ClearNudgeLamps() {
-    static const ImageId nudgenow_dark = Img("nudgenowpicdark");
-    m_.nudgenow->Show(nudgenow_dark);
+    m_.nudgenow->Show(img::kNudgeNowDark);
     m_.Picture1->Show(Images().nudge0);
 }
 

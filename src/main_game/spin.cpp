@@ -2,6 +2,7 @@
 
 #include "app/engine/game.h"
 #include "main_game/main_form.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 namespace {
@@ -15,9 +16,7 @@ constexpr int kFrames2[9][2] = {{0, 0}, {1, 2}, {3, 4}, {2, 3}, {4, 1},
 constexpr int kFrames3[9] = {0, 1, 2, 3, 4, 1, 2, 3, 1};
 
 ImageId Effect(int n) {
-    static const ImageId ids[5] = {kNoImage, Img("effect1"), Img("effect2"), Img("effect3"),
-                                   Img("effect4")};
-    return ids[n];
+    return img::Effect(n);
 }
 
 }  // namespace
@@ -51,9 +50,8 @@ void Spin::StartGame() {
     // when the first 25p arrives.
     if (!spin_in && !paid && m_.banktocredits->enabled()) return;
 
-    static const ImageId start_light = Img("startpiclight");
     m_.start->SetEnabled(false);
-    m_.start->Show(start_light);
+    m_.start->Show(img::kStartLight);
     m_.superhold->SetEnabled(false);
 
     const int held = (m_.heldReel1 == "yes") + (m_.heldReel2 == "yes") + (m_.heldReel3 == "yes");
@@ -204,8 +202,7 @@ void Spin::EndOfSpin() {
     if (g.credits > 0) {
         m_.start->SetEnabled(true);
     } else {
-        static const ImageId start_dark = Img("startpicdark");
-        m_.start->Show(start_dark);
+        m_.start->Show(img::kStartDark);
     }
 }
 

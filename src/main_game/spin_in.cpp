@@ -3,6 +3,7 @@
 #include "app/engine/game.h"
 #include "main_game/main_form.h"
 #include "main_game/reel_strip.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 
@@ -79,8 +80,7 @@ void SpinIn::GiveStartBack() {
     if (m_.g().credits > 0.10f) {
         m_.start->SetEnabled(true);
     } else {
-        static const ImageId start_dark = Img("startpicdark");
-        m_.start->Show(start_dark);
+        m_.start->Show(img::kStartDark);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "app/engine/game.h"
 #include "main_game/main_form.h"
+#include "main_game/reel_strip.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 namespace {
@@ -36,22 +38,18 @@ constexpr Line kBarLines[7] = {{{"", "", ""}},
 
 // The lit reel window of a single stop carrying the symbol.
 ImageId StopPicture(const std::string& symbol, bool bar_spinner_reel3) {
-    static const ImageId cherry = Img("icp"), melon = Img("smb"), grape = Img("pgi"),
-                         gbar = Img("pbs"), gbar_bar3 = Img("cbm"), ybar = Img("mbs"),
-                         rbar = Img("mbb");
-    if (symbol == "cherry") return cherry;
-    if (symbol == "melon") return melon;
-    if (symbol == "grape") return grape;
-    if (symbol == "gbar") return bar_spinner_reel3 ? gbar_bar3 : gbar;
-    if (symbol == "ybar") return ybar;
-    if (symbol == "rbar") return rbar;
+    // The bar spinner's third reel lands on the strip's second green bar.
+    constexpr int kSecondGBar = 12;
+    static_assert(strip::kSymbols[kSecondGBar - 1] == "gbar");
+    if (symbol == "gbar" && bar_spinner_reel3)
+        return strip::PictureAt(kSecondGBar, strip::Look::Plain);
+    for (const char* s : {"cherry", "melon", "grape", "gbar", "ybar", "rbar"})
+        if (symbol == s) return strip::PictureAt(strip::FirstStopOf(symbol), strip::Look::Plain);
     return kNoImage;
 }
 
 ImageId Effect(int n) {
-    static const ImageId ids[5] = {kNoImage, Img("effect1"), Img("effect2"), Img("effect3"),
-                                   Img("effect4")};
-    return ids[n];
+    return img::Effect(n);
 }
 
 // Blur pictures by frame 1..8: spinreel1 draws reels 1..3, spinreel2 reels 2

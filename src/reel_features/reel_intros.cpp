@@ -2,6 +2,7 @@
 
 #include "app/engine/game.h"
 #include "main_game/main_form.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 
@@ -132,7 +133,6 @@ void ReelFeatureIntros::start_pickawin_Timer() {
 }
 
 void ReelFeatureIntros::stopper_Click() {
-    static const ImageId stop_dark = Img("stoppicdark");
     General& g = m_.g();
     if (g.awardKind == "cashshot") {
         m_.stopper->SetEnabled(false);
@@ -147,7 +147,7 @@ void ReelFeatureIntros::stopper_Click() {
     }
     if (m_.yes_no->enabled()) {
         m_.repeatChance.repeatPressed = "yes";
-        m_.stopper->Show(stop_dark);
+        m_.stopper->Show(img::kStopDark);
         m_.stopper->SetEnabled(false);
         return;
     }

@@ -1,12 +1,11 @@
 #include "reel_features/reel_skill.h"
 
 #include "main_game/main_form.h"
+#include "runtime/image_ids.h"
 
 namespace bj {
 
 void ReelSkill::reelskill_Timer() {
-    static const ImageId effect[5] = {kNoImage, Img("effect1"), Img("effect2"), Img("effect3"),
-                                      Img("effect4")};
     General& g = m_.g();
     m_.start->SetEnabled(false);
     m_.stopper->SetEnabled(false);
@@ -14,15 +13,14 @@ void ReelSkill::reelskill_Timer() {
     // four frames starts it again.
     if (m_.spinFrame < 0 || m_.spinFrame > 4) m_.spinFrame = 0;
     const int f = m_.spinFrame;
-    if (f >= 1) m_.reel[1]->Show(effect[f]);
+    if (f >= 1) m_.reel[1]->Show(img::Effect(f));
     if (f == 1) m_.displayline->SetText("      * REEL SKILL *");
     g.reelPos1 = static_cast<std::int16_t>(StepBack(g.reelPos1));
     m_.spinFrame = static_cast<std::int16_t>(f + 1 == 5 ? 1 : f + 1);
 }
 
 void ReelSkill::StopReel1() {
-    static const ImageId hold_dark = Img("holdpicdark");
-    m_.hold[1]->Show(hold_dark);
+    m_.hold[1]->Show(img::kHoldDark);
     m_.reels.SetStop(1, m_.g().reelPos1);
     m_.reelskill->SetEnabled(false);
     m_.reelskill2->SetEnabled(true);
@@ -37,10 +35,9 @@ void ReelSkill::reelskill2_Timer() {
 }
 
 void ReelSkill::StopReel3() {
-    static const ImageId hold_dark = Img("holdpicdark");
     General& g = m_.g();
     m_.reelskill2->SetEnabled(false);
-    m_.hold[3]->Show(hold_dark);
+    m_.hold[3]->Show(img::kHoldDark);
     if (g.reelSymbol3 == g.reelSymbol1) {
         m_.reelskill3->SetEnabled(true);
     } else {

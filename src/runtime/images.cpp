@@ -4,17 +4,21 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "main_game/reel_strip.h"
+
 namespace bj {
 namespace {
 
 std::vector<ImageInfo> BuildCatalogue() {
     std::vector<ImageInfo> c;
     auto add = [&c](std::string n, int w, int h) { c.push_back({std::move(n), w, h}); };
-    const char* reels[] = {"icp", "cpb", "pbs", "bsm", "smb", "mbb", "bbm", "bmb",
-                           "mbs", "bsc", "scb", "cbm", "bmp", "mpg", "pgi", "gic"};
-    for (const char* r : reels) add(r, 110, 256);
-    for (const char* r : reels) add(std::string(r) + "_dark", 110, 256);
-    for (const char* r : reels) add(std::string(r) + "_alldark", 110, 256);
+    // The reel windows of stops 1..16, named from the strip, in three looks.
+    for (const char* look : {"", "_dark", "_alldark"}) {
+        for (int stop = 1; stop <= strip::kStops; ++stop) {
+            const auto letters = strip::PictureLetters(stop);
+            add(std::string(letters.begin(), letters.end()) + look, 110, 256);
+        }
+    }
     for (int i = 1; i <= 4; ++i) add("effect" + std::to_string(i), 110, 256);
     for (const char* b : {"start", "stop", "hold", "cancel"}) {
         add(std::string(b) + "piclight", 64, 54);

@@ -2,6 +2,7 @@
 
 #include "app/engine/game.h"
 #include "main_game/main_form.h"
+#include "runtime/image_ids.h"
 #include "state/data_files.h"
 
 namespace bj {
@@ -39,7 +40,7 @@ void HighscoreForm::CreateControls() {
 
 void HighscoreForm::OnLoad() {
     SetCaption("Bramblejack HighScores");
-    SetBackground(Img("back"));
+    SetBackground(img::kBack);
     if (g_.exiting == 1) {
         game_.main().Hide();
         Picture1->SetVisible(true);
@@ -99,21 +100,15 @@ void HighscoreForm::flashscore_Timer() {
 }
 
 void HighscoreForm::Timer1_Timer() {
-    static const ImageId return_dark = Img("returndark");
-    static const ImageId return_light = Img("returnlight");
-    static const ImageId exit_dark = Img("exitdark");
-    static const ImageId exit_light = Img("exitlight");
-    static const ImageId reset_dark = Img("resetdark");
-    static const ImageId reset_light = Img("resetlight");
     if (blinkPhase == 1) {
-        Picture2->Show(return_dark);
-        Picture1->Show(exit_dark);
-        Picture3->Show(reset_light);
+        Picture2->Show(img::kReturnDark);
+        Picture1->Show(img::kExitDark);
+        Picture3->Show(img::kResetLight);
     }
     if (blinkPhase == 2) {
-        Picture2->Show(return_light);
-        Picture1->Show(exit_light);
-        Picture3->Show(reset_dark);
+        Picture2->Show(img::kReturnLight);
+        Picture1->Show(img::kExitLight);
+        Picture3->Show(img::kResetDark);
     }
     blinkPhase = static_cast<std::int16_t>(blinkPhase + 1);
     if (blinkPhase == 3) blinkPhase = 1;

@@ -1,6 +1,7 @@
 #include "side_windows/name_entry.h"
 
 #include "app/engine/game.h"
+#include "runtime/image_ids.h"
 #include "side_windows/high_scores.h"
 #include "side_windows/keep_on_top.h"
 
@@ -43,7 +44,7 @@ void EnternameForm::OnLoad() {
     SetCaption("Enter Your Name");
     SetTopMostWindow(*this, true);
     game_.PlaySound("clap.wav");
-    SetBackground(Img("back"));
+    SetBackground(img::kBack);
     Label3->SetText("You Won " + Currency(g_.newScore));
     SetKeyPreview(true);
 }
@@ -63,10 +64,8 @@ void EnternameForm::image1_Click() {
 }
 
 void EnternameForm::Timer1_Timer() {
-    static const ImageId dark = Img("scoredark");
-    static const ImageId light = Img("scorelight");
-    if (blinkPhase == 1) image1->Show(dark);
-    if (blinkPhase == 2) image1->Show(light);
+    if (blinkPhase == 1) image1->Show(img::kScoreDark);
+    if (blinkPhase == 2) image1->Show(img::kScoreLight);
     blinkPhase = static_cast<std::int16_t>(blinkPhase + 1);
     if (blinkPhase == 3) blinkPhase = 1;
 }

@@ -1,6 +1,7 @@
 #include "side_windows/reel_guide.h"
 
 #include "app/engine/game.h"
+#include "runtime/image_ids.h"
 #include "side_windows/keep_on_top.h"
 
 namespace bj {
@@ -31,15 +32,12 @@ void ReelguideForm::CreateControls() {
 }
 
 void ReelguideForm::OnLoad() {
-    static const ImageId arrow1 = Img("arrow1");
-    static const ImageId arrow2 = Img("arrow2");
-    static const ImageId reel = Img("reel");
     SetCaption(" Reel Guide");
-    SetBackground(Img("back"));
+    SetBackground(img::kBack);
     SetTopMostWindow(*this, true);
-    for (Control* c : {one, three, five}) c->Show(arrow1);
-    for (Control* c : {two, four, six}) c->Show(arrow2);
-    for (Control* c : {Picture1, Picture2, Picture3}) c->Show(reel);
+    for (Control* c : {one, three, five}) c->Show(img::kArrow1);
+    for (Control* c : {two, four, six}) c->Show(img::kArrow2);
+    for (Control* c : {Picture1, Picture2, Picture3}) c->Show(img::kGuideReel);
     SetReel1Arrows();
     SetReel2Arrows();
     SetReel3Arrows();

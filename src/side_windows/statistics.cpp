@@ -2,8 +2,9 @@
 
 #include "app/engine/game.h"
 #include "main_game/main_form.h"
-#include "side_windows/stats_layout.h"
+#include "runtime/image_ids.h"
 #include "side_windows/keep_on_top.h"
+#include "side_windows/stats_layout.h"
 
 namespace bj {
 namespace {
@@ -78,12 +79,8 @@ void StatisticsForm::percentagetimer_Timer() {
 }
 
 void StatisticsForm::Timer1_Timer() {
-    static const ImageId back_dark = Img("backdark");
-    static const ImageId back_light = Img("backlight");
-    static const ImageId reset_dark = Img("resetdark");
-    static const ImageId reset_light = Img("resetlight");
-    Picture1->Show(Picture1->Shows(back_dark) ? back_light : back_dark);
-    Picture2->Show(Picture2->Shows(reset_dark) ? reset_light : reset_dark);
+    Picture1->Show(Picture1->Shows(img::kBackDark) ? img::kBackLight : img::kBackDark);
+    Picture2->Show(Picture2->Shows(img::kResetDark) ? img::kResetLight : img::kResetDark);
 }
 
 void StatisticsForm::Picture1_Click() {

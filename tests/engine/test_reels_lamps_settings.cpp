@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "runtime/image_ids.h"
 
 namespace bj::testing {
 namespace {
@@ -21,6 +22,42 @@ TEST(ReelStrip, PictureNamesFollowTheStripWithWrapAround) {
     EXPECT_EQ(strip::FirstStopOf("melon"), 5);
     EXPECT_EQ(strip::FirstStopOf("ybar"), 9);
     EXPECT_EQ(strip::FirstStopOf("impulse"), 16);
+}
+
+TEST(ReelStrip, IsTheOneTheStoreNamesItsReelPicturesFrom) {
+    // The catalogue opens with the reel windows of stops 1..16 in their three
+    // looks, named from the strip.
+    const char* looks[3] = {"", "_dark", "_alldark"};
+    for (int look = 0; look < 3; ++look)
+        for (int stop = 1; stop <= strip::kStops; ++stop)
+            EXPECT_EQ(ImageCatalogue()[static_cast<std::size_t>(look * 16 + stop - 1)].name,
+                      strip::PictureName(stop) + looks[look])
+                << stop;
+    EXPECT_EQ(strip::Wrap(0), 16);
+    EXPECT_EQ(strip::Wrap(17), 1);
+}
+
+// Every picture the engine shows by name is in the store at its size, checked
+// all at once, the way the game checks it at start-up.
+TEST(NamedImages, AllExistInTheStoreAtTheirSizes) {
+    const auto problems = img::Problems();
+    for (const auto& p : problems) ADD_FAILURE() << p;
+    ASSERT_TRUE(problems.empty());
+    EXPECT_GT(img::AllExpected().size(), 150u);
+    EXPECT_EQ(ImageName(img::kStartLight), "startpiclight");
+    EXPECT_EQ(ImageName(img::kGuideReel), "reel");
+    EXPECT_EQ(ImageName(img::Effect(4)), "effect4");
+    EXPECT_EQ(ImageName(img::Dice(12)), "dice12pic");
+    EXPECT_EQ(ImageName(img::SpinEffect(1)), "spineffect1");
+    EXPECT_EQ(ImageName(img::BonusLamp(0, false)), "b0d");
+    EXPECT_EQ(ImageName(img::TrailLamp('g', 13, true)), "g13light");
+    EXPECT_EQ(ImageName(img::TrailLamp('r', 1, false)), "r1dark");
+    // The ladder lamps carry the names of their controls.
+    for (int r = 1; r <= MoneyLadder::kRungs; ++r) {
+        EXPECT_EQ(ImageName(MoneyLadder::Lit(r)), std::string(MoneyLadder::LampName(r)) + "l");
+        EXPECT_EQ(ImageName(MoneyLadder::Unlit(r)), std::string(MoneyLadder::LampName(r)) + "d");
+    }
+    EXPECT_EQ(MoneyLadder::Lit(0), kNoImage);
 }
 
 TEST(ImageCatalogue, HoldsEveryNamedPictureOnce) {

@@ -3,6 +3,7 @@
 #include "app/engine/kestrel_form.h"
 #include "feature_board/feature_form.h"
 #include "main_game/main_form.h"
+#include "runtime/image_ids.h"
 #include "side_windows/about_box.h"
 #include "side_windows/high_scores.h"
 #include "side_windows/name_entry.h"
@@ -23,7 +24,11 @@ Game::Game(Host& host)
       statistics_(std::make_unique<StatisticsForm>(*this)),
       reelguide_(std::make_unique<ReelguideForm>(*this)),
       wintable_(std::make_unique<WintableForm>(*this)),
-      about_(std::make_unique<AboutForm>(*this)) {}
+      about_(std::make_unique<AboutForm>(*this)) {
+    // A named picture the store lacks stops the program here, not on the
+    // rare path that shows it.
+    img::CheckAll();
+}
 
 Game::~Game() {
     // Windows go before the runtime that holds their timers.
