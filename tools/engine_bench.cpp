@@ -23,7 +23,7 @@ public:
     BenchHost() : folder_(std::filesystem::temp_directory_path() / "bj-engine-bench") {
         std::filesystem::create_directories(folder_);
     }
-    void PlaySound(const std::string&) override {}
+    void PlaySound(bj::SoundId) override {}
     bj::MsgResult MessageBox(const std::string&, const std::string&, bj::MsgButtons,
                              bj::MsgIcon) override {
         return bj::MsgResult::Ok;

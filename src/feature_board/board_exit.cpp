@@ -24,7 +24,7 @@ void BoardExit::StartJackpotRepeater() {
     f_.trails.DarkenRedTrail();
     f_.trails.DarkenBlueTrail();
     f_.trails.DarkenGreenTrail();
-    f_.PlaySound("jackpot.wav");
+    f_.PlaySound(SoundId::kJackpot);
     f_.jackpottimer->SetEnabled(true);
 }
 
@@ -138,14 +138,14 @@ void BoardExit::bonus_win_Timer() {
             break;
         case 4:
             f_.displayline->SetText("      * BONUS WIN *");
-            f_.PlaySound("bonuswin.wav");
+            f_.PlaySound(SoundId::kBonusWin);
             break;
         case 8:
             f_.displayline->SetText("         * " + Fixed(b) + " *");
-            f_.PlaySound("win.wav");
+            f_.PlaySound(SoundId::kWin);
             break;
         case 12:
-            f_.PlaySound("win.wav");
+            f_.PlaySound(SoundId::kWin);
             f_.displayline->SetText("    " + Fixed(x) + " + " + Fixed(b) + " IS " +
                                     Fixed(static_cast<double>(x) + static_cast<double>(b)));
             break;

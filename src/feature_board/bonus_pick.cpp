@@ -7,7 +7,7 @@
 namespace bj {
 void BonusPick::StartBonus() {
     f_.displayline->SetText("      *  B O N U S  *");
-    f_.PlaySound("bonus.wav");
+    f_.PlaySound(SoundId::kBonus);
     f_.bonus_timer->SetEnabled(true);
 }
 
@@ -23,7 +23,7 @@ void BonusPick::bonus_timer_Timer() {
     } else if (step == 17 || step == 18) {
         // The waiting alternation: odd lamps against even lamps, STOP blinking.
         const bool first = step == 17;
-        f_.PlaySound("pick.wav");
+        f_.PlaySound(SoundId::kPick);
         if (first) f_.stopfeature->SetEnabled(true);
         f_.stopfeature->Show(first ? img::kFStopLight : img::kFStopDark);
         for (int k = 1; k <= 7; ++k) {
@@ -94,7 +94,7 @@ void BonusPick::colourmatch_Timer() {
         const Shade& s = kShades[step / 2];
         f_.colourCode = s.code;
         f_.colourName = s.name;
-        f_.PlaySound("select.wav");
+        f_.PlaySound(SoundId::kSelect);
     }
     for (int k = 1; k <= 11; ++k)
         if (f_.ladderLevel >= k) f_.shot[k]->SetBackColour(static_cast<Colour>(f_.colourCode));
@@ -107,7 +107,7 @@ void BonusPick::ColourMatchStop() {
     f_.colourmatch->SetEnabled(false);
     f_.flasher.EnableBoardButtons();
     f_.hitimer->SetEnabled(true);
-    f_.PlaySound("hilo.wav");
+    f_.PlaySound(SoundId::kHiLo);
     if (f_.colourName == "RED") f_.redPicks = 7;
     if (f_.colourName == "BLUE") f_.bluePicks = 7;
     if (f_.colourName == "GREEN") f_.greenPicks = 7;

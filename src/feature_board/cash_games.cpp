@@ -52,7 +52,7 @@ void CashGames::stopfeature_Click() {
         f_.bonusGame.ColourMatchStop();
         return;
     }
-    f_.PlaySound("select.wav");
+    f_.PlaySound(SoundId::kSelect);
     const std::string& kind = f_.g().awardKind;
     if (kind == "cashshots")
         f_.cashShotsGame.Stop();
@@ -75,7 +75,7 @@ void CashGames::StartFastCash() {
     f_.ladderLevel = 0;
     f_.ladder.DimMoneyLadder();
     f_.fastcash->SetEnabled(true);
-    f_.PlaySound("fastcash.wav");
+    f_.PlaySound(SoundId::kFastCash);
     f_.T("start_fastcash").SetEnabled(false);
 }
 
@@ -124,7 +124,7 @@ void CashGames::StartSkillCash() {
     f_.ladder.LightLadderForWin();
     f_.introTick = 0;
     f_.hitimer->SetEnabled(false);
-    f_.PlaySound("fastcash.wav");
+    f_.PlaySound(SoundId::kFastCash);
     f_.skillcash->SetEnabled(true);
     f_.T("start_skillcash").SetEnabled(false);
 }
@@ -146,7 +146,7 @@ void CashGames::SkillCashStop() {
         f_.T("winner").SetEnabled(true);
         f_.ladder.DimMoneyLadder();
         f_.ladderLevel = static_cast<std::int16_t>(f_.ladderLevel + 1);
-        f_.PlaySound("fastcash.wav");
+        f_.PlaySound(SoundId::kFastCash);
         if (f_.ladderLevel <= MoneyLadder::kRungs) g.winAmount = MoneyLadder::Value(f_.ladderLevel);
         f_.ladder.LightLadderForWin();
         return;
@@ -179,7 +179,7 @@ void CashGames::StartHiLoCash() {
     }
     f_.hilocash->SetEnabled(true);
     f_.hitimer->SetEnabled(true);
-    f_.PlaySound("hilo.wav");
+    f_.PlaySound(SoundId::kHiLo);
 }
 
 void CashGames::hilocash_Timer() {

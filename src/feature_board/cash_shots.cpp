@@ -12,7 +12,7 @@ void CashShots::shotbox_Click() {
     if (f_.GameRunning()) return;
     f_.flasher.DisableBoardButtons();
     f_.hitimer->SetEnabled(false);
-    f_.PlaySound("winner.wav");
+    f_.PlaySound(SoundId::kWinner);
     f_.g().awardKind = "cashshots";
     f_.stopfeature->SetEnabled(false);
     f_.shotbox->SetEnabled(false);
@@ -35,7 +35,7 @@ void CashShots::StartRun() {
     rungsInPlay = static_cast<std::int16_t>(f_.cashShots > 9 ? 11 : f_.cashShots + 2);
     f_.stopfeature->SetEnabled(true);
     f_.T("start_cashshots").SetEnabled(false);
-    f_.PlaySound("fastcash.wav");
+    f_.PlaySound(SoundId::kFastCash);
     f_.cashshot_timer->SetEnabled(true);
     f_.cashshot_buttons->SetEnabled(true);
 }
@@ -111,7 +111,7 @@ void CashShots::TryAgain() {
     f_.cashShotState = "start";
     f_.ladder.DimMoneyLadder();
     f_.cashshot_timer->SetEnabled(true);
-    f_.PlaySound("fastcash.wav");
+    f_.PlaySound(SoundId::kFastCash);
     f_.displayline->SetText("   YOU HAVE " + std::to_string(f_.cashShots) + " SHOTS LEFT");
     f_.collect->SetEnabled(false);
     f_.ladder.DisableMoneyRung();
@@ -140,7 +140,7 @@ void CashShots::EndTest() {
 
 void CashShots::collect_Click() {
     General& g = f_.g();
-    f_.PlaySound("select.wav");
+    f_.PlaySound(SoundId::kSelect);
     f_.stopfeature->SetEnabled(false);
     f_.collect->SetEnabled(false);
     f_.flasher.DisableBoardButtons();

@@ -39,7 +39,7 @@ void EntrySequence::feature_start_Timer() {
 
     const bool jackpot = g.winAmount == 25.00f;
     if (tick == 2) {
-        m_.PlaySound("jackpot.wav");
+        m_.PlaySound(SoundId::kJackpot);
         if (g.winAmount >= 1.00f)
             m_.displayline->SetText("    YOU HAVE WON " + Fixed(g.winAmount));
         else

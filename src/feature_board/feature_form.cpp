@@ -31,8 +31,8 @@ MainForm& FeatureForm::main() {
     return game_.main();
 }
 
-void FeatureForm::PlaySound(const std::string& file) {
-    game_.PlaySound(file);
+void FeatureForm::PlaySound(SoundId sound) {
+    game_.PlaySound(sound);
 }
 
 void FeatureForm::CreateControls() {
@@ -210,7 +210,7 @@ void FeatureForm::OnLoad() {
         if (ladderLevel < k) continue;
         shot[k]->SetBackColour(k % 3 == 1 ? kRed : k % 3 == 2 ? kBlue : kGreen);
     }
-    PlaySound("hilo.wav");
+    PlaySound(SoundId::kHiLo);
 }
 
 bool FeatureForm::GameRunning(std::initializer_list<std::string_view> except) const {

@@ -17,6 +17,7 @@
 #include "feature_board/trail_awards.h"
 #include "feature_board/trail_lamps.h"
 #include "runtime/form.h"
+#include "runtime/sound_catalogue.h"
 #include "state/general.h"
 
 namespace bj {
@@ -39,7 +40,7 @@ public:
     bool GameRunning(std::initializer_list<std::string_view> except = {}) const;
     General& g() { return g_; }
     MainForm& main();
-    void PlaySound(const std::string& file);
+    void PlaySound(SoundId sound);
 
     // Fields shared by the board's games.
     std::int16_t ladderLevel = 0;

@@ -50,7 +50,7 @@ bool FeatureIntros::ColourFlashTick(const std::optional<std::string>& title) {
 
 void FeatureIntros::start_addshots_Timer() {
     if (!ColourFlashTick("       * ADD SHOTS *")) return;
-    f_.PlaySound("hilo.wav");
+    f_.PlaySound(SoundId::kHiLo);
     f_.chaseStep = 1;
     f_.T("trailadd").SetEnabled(true);
     f_.T("start_addshots").SetEnabled(false);
@@ -72,7 +72,7 @@ void FeatureIntros::start_step_Timer() {
     f_.stepbutton->SetEnabled(true);
     f_.flasher.EnableBoardButtons();
     f_.hitimer->SetEnabled(true);
-    f_.PlaySound("hilo.wav");
+    f_.PlaySound(SoundId::kHiLo);
     f_.trails.DimBonusLamps();
 }
 
@@ -98,7 +98,7 @@ void FeatureIntros::start_hilocash_Timer() {
         return;
     }
     if (tick == 1) f_.displayline->SetText("      * HI/LO CASH *");
-    if (tick == 3) f_.PlaySound("repeat.wav");
+    if (tick == 3) f_.PlaySound(SoundId::kRepeat);
     ShowGetReadyFrame(f_.displayline, tick);
     if (tick == 22) {
         const std::string pad(27, ' ');

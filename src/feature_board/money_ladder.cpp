@@ -62,7 +62,7 @@ void MoneyLadder::LightLadderForWin() {
 }
 
 void MoneyLadder::PayLadderValue() {
-    f_.PlaySound("winner.wav");
+    f_.PlaySound(SoundId::kWinner);
     f_.stopfeature->SetEnabled(false);
     const int rung = f_.ladderLevel;
     if (rung >= 1 && rung <= 10) {

@@ -31,7 +31,7 @@ void NumberReels::DrawReels(int p) {
 
 void NumberReels::StepNumberReels() {
     f_.stepbutton->SetEnabled(false);
-    f_.PlaySound("hilo.wav");
+    f_.PlaySound(SoundId::kHiLo);
     stripPos = static_cast<std::int16_t>(stripPos + 1);
     if (stripPos == 17) stripPos = 1;
     DrawReels(stripPos);
@@ -67,7 +67,7 @@ void NumberReels::StartHiLoSpin() {
     dice1Previous = f_.dice1Value;
     dice2Previous = f_.dice2Value;
     dice3Previous = f_.dice3Value;
-    f_.PlaySound("reelspin.wav");
+    f_.PlaySound(SoundId::kReelSpin);
     f_.dicespinner->SetEnabled(true);
 }
 
@@ -111,7 +111,7 @@ void NumberReels::JudgeHiLo() {
     const bool won = row != 0 && ((hiLoChoice == "hi" && now[row] > before[row]) ||
                                   (hiLoChoice == "lo" && now[row] < before[row]));
     if (won) {
-        f_.PlaySound("hilo.wav");
+        f_.PlaySound(SoundId::kHiLo);
         f_.winner->SetEnabled(true);
         f_.chaseStep = static_cast<std::int16_t>(2 * row - 1);
         if (g.awardKind != "hilocash") f_.trailadd->SetEnabled(true);
@@ -119,7 +119,7 @@ void NumberReels::JudgeHiLo() {
     }
     if (g.awardKind == "hilocash") {
         if (row != 0) f_.dice[row]->SetEnabled(false);
-        f_.PlaySound("badhold.wav");
+        f_.PlaySound(SoundId::kBadHold);
         f_.loser->SetEnabled(true);
         return;
     }
@@ -198,7 +198,7 @@ void NumberReels::loser_Timer() {
     if (g.awardKind != "hilocash") return;
     RearmLiveRows();
     if (!f_.dice[1]->enabled() && !f_.dice[2]->enabled() && !f_.dice[3]->enabled()) {
-        f_.PlaySound("win.wav");
+        f_.PlaySound(SoundId::kWin);
         f_.exittimer->SetEnabled(true);
         g.awardKind = "";
         return;
@@ -206,11 +206,12 @@ void NumberReels::loser_Timer() {
     f_.T("hilocash").SetEnabled(true);
     f_.displayline->SetText("      * HI/LO CASH *");
     f_.hitimer->SetEnabled(true);
-    f_.PlaySound("hilo.wav");
+    f_.PlaySound(SoundId::kHiLo);
 }
 
 void NumberReels::PlayGameOverSound() {
-    static const char* const kSounds[3] = {"gameover.wav", "gameover1.wav", "gameover2.wav"};
+    static constexpr SoundId kSounds[3] = {SoundId::kGameOver, SoundId::kGameOver1,
+                                           SoundId::kGameOver2};
     const int n = f_.game().host().Random(3);
     if (n >= 1 && n <= 3) f_.PlaySound(kSounds[n - 1]);
 }

@@ -62,7 +62,7 @@ void Shots::shoot_Click() {
     f_.bluebutton->SetEnabled(false);
     f_.hitimer->SetEnabled(false);
     f_.shots_timer->SetEnabled(true);
-    f_.PlaySound("fastcash.wav");
+    f_.PlaySound(SoundId::kFastCash);
 }
 
 void Shots::shots_timer_Timer() {
@@ -103,7 +103,7 @@ void Shots::shots_timer_Timer() {
     f_.ladderLevel = static_cast<std::int16_t>(f_.ladderLevel - 1);
     shootTick = 0;
     f_.hitimer->SetEnabled(true);
-    f_.PlaySound("hilo.wav");
+    f_.PlaySound(SoundId::kHiLo);
     f_.shoot->SetEnabled(f_.ladderLevel >= 1);
 }
 

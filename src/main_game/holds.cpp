@@ -12,7 +12,7 @@ void Holds::OfferHolds() {
     if (g.winAmount != 0 || g.credits <= 0.25f) return;
     auto offer = [this] {
         m_.holdsOffered = "yes";
-        m_.PlaySound("hold.wav");
+        m_.PlaySound(SoundId::kHold);
     };
     const int n = m_.game().host().Random(6);
     if (g.payoutPercent > 90.0f ? n == 1 : n <= 3) offer();
@@ -45,7 +45,7 @@ namespace bj {
 
 void Holds::BadHold() {
     m_.displayline->SetText("     *** BAD HOLD ***");
-    m_.PlaySound("badhold.wav");
+    m_.PlaySound(SoundId::kBadHold);
     m_.spinInReady = "false";
 }
 
@@ -72,7 +72,7 @@ void Holds::hold_Click(int reel) {
         m_.reelSkill.StopReel3();
     } else if (m_.holdsOffered == "yes" && m_.heldReel(reel) != "yes") {
         m_.reels.Draw(reel, strip::Look::Dark);
-        m_.PlaySound("hold.wav");
+        m_.PlaySound(SoundId::kHold);
         m_.heldReel(reel) = "yes";
         m_.hold[reel]->Show(img::kHoldLight);
         CheckHeldPair();
@@ -115,7 +115,7 @@ void Holds::CheckHeldPair() {
         m_.spinInReady = "true";
         m_.letemspin->SetEnabled(true);
         m_.holdsOffered = "yes";
-        m_.PlaySound("okeydoke.wav");
+        m_.PlaySound(SoundId::kOkeyDoke);
         m_.spinInAll = "false";
     }
 }
@@ -124,7 +124,7 @@ void Holds::cancelbutton_Click() {
     if (m_.heldReel1 == "yes" || m_.heldReel2 == "yes" || m_.heldReel3 == "yes") {
         m_.reels.DrawAll();
         m_.cancelbutton->Show(img::kCancelDark);
-        m_.PlaySound("cancel.wav");
+        m_.PlaySound(SoundId::kCancel);
         if (m_.pairStreak > 0) {
             m_.pairStreak = static_cast<std::int16_t>(m_.pairStreak - 1);
             m_.spinInReady = "false";
@@ -134,7 +134,7 @@ void Holds::cancelbutton_Click() {
             m_.spinInReady = "true";
             m_.badHold = "false";
             m_.dontholdany->SetEnabled(true);
-            m_.PlaySound("wand.wav");
+            m_.PlaySound(SoundId::kWand);
         }
         m_.heldReel1 = m_.heldReel2 = m_.heldReel3 = "no";
     }

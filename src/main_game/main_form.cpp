@@ -43,8 +43,8 @@ MainForm::MainForm(Game& game)
     BuildMenus();
 }
 
-void MainForm::PlaySound(const std::string& file) {
-    game_.PlaySound(file);
+void MainForm::PlaySound(SoundId sound) {
+    game_.PlaySound(sound);
 }
 
 void MainForm::CreateControls() {

@@ -24,6 +24,7 @@
 #include "reel_features/super_hold.h"
 #include "reel_features/turbo_win.h"
 #include "runtime/form.h"
+#include "runtime/sound_catalogue.h"
 #include "state/general.h"
 
 namespace bj {
@@ -39,7 +40,7 @@ public:
 
     Game& game() { return game_; }
     General& g() { return g_; }
-    void PlaySound(const std::string& file);
+    void PlaySound(SoundId sound);
 
     // Start-up, exit and the "&New" item.
     void ExitGame();

@@ -73,7 +73,7 @@ void Nudges::skill_nudges_Timer() {
     g.nudges = static_cast<std::int16_t>(g.nudges + 1);
     if (g.nudges >= 5 || g.nudges < 1) g.nudges = 1;
     m_.Picture1->Show(Images().single[g.nudges]);
-    m_.PlaySound("ping.wav");
+    m_.PlaySound(SoundId::kPing);
 }
 
 void Nudges::pseudo_nudges_Timer() {
@@ -85,7 +85,7 @@ void Nudges::pseudo_nudges_Timer() {
         g.nudges = static_cast<std::int16_t>(m_.game().host().Random(4));
     } while (g.nudges == m_.nudgeMode);
     m_.Picture1->Show(Images().single[g.nudges]);
-    m_.PlaySound("ping.wav");
+    m_.PlaySound(SoundId::kPing);
 }
 
 bool Nudges::StopGamble() {
@@ -109,14 +109,14 @@ void Nudges::addnudges_Timer() {
     m_.stopper->SetEnabled(false);
     if (m_.nudgeLampStep >= 1 && m_.nudgeLampStep <= 4) {
         m_.Picture1->Show(Images().count[m_.nudgeLampStep]);
-        m_.PlaySound("addnudge.wav");
+        m_.PlaySound(SoundId::kAddNudge);
         m_.nudgeLampStep = static_cast<std::int16_t>(m_.nudgeLampStep + 1);
         if (m_.nudgeLampStep == g.nudges + 1) m_.nudgeLampStep = 5;
     } else {
         m_.nudgeLampStep = 1;
         m_.addnudges->SetEnabled(false);
         m_.nudgetimer->SetEnabled(true);
-        m_.PlaySound("nudgenow.wav");
+        m_.PlaySound(SoundId::kNudgeNow);
     }
 }
 
@@ -150,7 +150,7 @@ void Nudges::nudgetimer_Timer() {
     if (g.nudges == 0) {
         m_.meters.ShowMeters();
         m_.start->SetEnabled(true);
-        m_.PlaySound("none.wav");
+        m_.PlaySound(SoundId::kNone);
         m_.Picture1->Show(Images().nudge0);
         for (int r = 1; r <= 3; ++r) m_.hold[r]->Show(Images().hold_dark);
         m_.nudgetimer->SetEnabled(false);
@@ -192,7 +192,7 @@ void Nudges::AfterNudges() {
         m_.holdsOffered = "yes";
         g.nudges = 0;
         m_.dontholdany->SetEnabled(true);
-        m_.PlaySound("wand.wav");
+        m_.PlaySound(SoundId::kWand);
         m_.spinInReady = "true";
     }
 }

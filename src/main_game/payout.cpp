@@ -24,7 +24,7 @@ void Payout::banktocredits_Timer() {
     General& g = m_.g();
     transferStep_ = static_cast<std::int16_t>(transferStep_ + 1);
     if (transferStep_ >= 1 && transferStep_ <= 4) {
-        m_.PlaySound("win2bank.wav");
+        m_.PlaySound(SoundId::kWin2Bank);
         g.bank = Sub(g.bank, 0.25);
         g.credits = Add(g.credits, 0.25);
         m_.meters.ShowMeters();
@@ -37,7 +37,7 @@ void Payout::banktocredits_Timer() {
 
 void Payout::PayStep() {
     General& g = m_.g();
-    m_.PlaySound("win2bank.wav");
+    m_.PlaySound(SoundId::kWin2Bank);
     g.winAmount = Sub(g.winAmount, 0.20);
     g.bank = Add(g.bank, 0.20);
     g.hopperFloat = Sub(g.hopperFloat, 0.20);
@@ -60,7 +60,7 @@ void Payout::wintobank_Timer() {
         switch (payStep_) {
             case 1:
                 g.lastWin = g.winAmount;
-                m_.PlaySound("win.wav");
+                m_.PlaySound(SoundId::kWin);
                 break;
             case 2:
             case 4:
@@ -87,7 +87,7 @@ void Payout::wintobank_Timer() {
     payEndStep_ = static_cast<std::int16_t>(payEndStep_ + 1);
     switch (payEndStep_) {
         case 1:
-            m_.PlaySound("winner.wav");
+            m_.PlaySound(SoundId::kWinner);
             break;
         case 2:
         case 4:

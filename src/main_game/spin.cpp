@@ -64,7 +64,7 @@ void Spin::StartGame() {
         m_.dontholdany->SetInterval(10);
         m_.letemspin->SetInterval(10);
         m_.messageStep = 0;
-        m_.PlaySound("like-it.wav");
+        m_.PlaySound(SoundId::kLikeIt);
         m_.ilikeit->SetEnabled(true);
         m_.nudgeMode = 1;
         m_.start_spin_in->SetEnabled(true);
@@ -73,7 +73,7 @@ void Spin::StartGame() {
     if (paid) {
         m_.badHold = "false";
         m_.spinInAll = "false";
-        m_.PlaySound("start.wav");
+        m_.PlaySound(SoundId::kStart);
         m_.spinInReady = "false";
         m_.accounting.StakeSplit();
         m_.accounting.ResetRound();
@@ -134,7 +134,7 @@ void Spin::SpinTick(int reel) {
     }
     // Frame 8 (or a fast frame 4): the reel stops.
     timer->SetEnabled(false);
-    m_.PlaySound("reelstop.wav");
+    m_.PlaySound(SoundId::kReelStop);
     m_.spinFrame = 1;
     if (m_.spinInReady == "false") {
         if (reel == 1) StopReel1();

@@ -35,8 +35,8 @@ QtHost::QtHost(QString program_folder)
 
 QtHost::~QtHost() = default;
 
-void QtHost::PlaySound(const std::string& file) {
-    sounds_->Play(file);
+void QtHost::PlaySound(SoundId sound) {
+    sounds_->Play(SoundFile(sound));
 }
 
 MsgResult QtHost::MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,

@@ -26,7 +26,7 @@ public:
     // How KeepOnTop finds the window that shows a form (the front end's map).
     void SetWindowLookup(std::function<QWidget*(Form&)> lookup) { lookup_ = std::move(lookup); }
 
-    void PlaySound(const std::string& file) override;
+    void PlaySound(SoundId sound) override;
     MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                          MsgIcon icon) override;
     void OpenUrl(const std::string& url) override;

@@ -108,7 +108,7 @@ void FeatureSpins::SpinTick(int reel) {
     const int f = m_.spinFrame;
     if (f == kStopFrame) {
         m_.spinreel[reel]->SetEnabled(false);
-        m_.PlaySound("reelstop.wav");
+        m_.PlaySound(SoundId::kReelStop);
         m_.spinFrame = 1;
         StopReel(reel);
         return;

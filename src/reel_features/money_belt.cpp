@@ -62,13 +62,13 @@ void MoneyBelt::moneybelttimer_Timer() {
         // The belt is over: its button cannot stop it a second time.
         m_.stopper->SetEnabled(false);
         StopMoneyBelt();
-        m_.PlaySound("collect.wav");
+        m_.PlaySound(SoundId::kCollect);
     }
 }
 
 void MoneyBelt::StopMoneyBelt() {
     General& g = m_.g();
-    m_.PlaySound("select.wav");
+    m_.PlaySound(SoundId::kSelect);
     float win = 0;
     if (BeltWin(g.awardKind, m_.scrollPos, win)) g.winAmount = win;
     m_.moneybelttimer->SetEnabled(false);

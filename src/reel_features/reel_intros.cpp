@@ -35,7 +35,7 @@ bool ReelFeatureIntros::SilentTick() {
 
 void ReelFeatureIntros::start_cashshot_Timer() {
     if (!TitledTick("       * CASH SHOT *")) return;
-    m_.PlaySound("hilo.wav");
+    m_.PlaySound(SoundId::kHiLo);
     m_.introStep = 1;
     m_.start_cashshot->SetEnabled(false);
     m_.cashshot->SetEnabled(true);
@@ -50,7 +50,7 @@ void ReelFeatureIntros::start_moneybelt_Timer() {
     if (!TitledTick(title)) return;
     if (MoneyBelt::IsBelt(kind)) m_.beltText = MoneyBelt::BeltText(kind);
     m_.scrollPos = 0;
-    m_.PlaySound("hilo.wav");
+    m_.PlaySound(SoundId::kHiLo);
     m_.introStep = 1;
     m_.start_moneybelt->SetEnabled(false);
     m_.moneybelttimer->SetEnabled(true);
@@ -59,7 +59,7 @@ void ReelFeatureIntros::start_moneybelt_Timer() {
 
 void ReelFeatureIntros::start_reelskill_Timer() {
     if (!TitledTick("      * REEL SKILL *")) return;
-    m_.PlaySound("hilo.wav");
+    m_.PlaySound(SoundId::kHiLo);
     m_.introStep = 1;
     m_.start_reelskill->SetEnabled(false);
     m_.reelskill->SetEnabled(true);
@@ -83,7 +83,7 @@ void ReelFeatureIntros::start_superhold_Timer() {
 void ReelFeatureIntros::start_turbowin_Timer() {
     if (!TitledTick("       * TURBO WIN *")) return;
     General& g = m_.g();
-    m_.PlaySound("hilo.wav");
+    m_.PlaySound(SoundId::kHiLo);
     m_.introStep = 1;
     if (g.winAmount == 0) g.winAmount = static_cast<Money>(m_.game().host().Random(4));
     m_.turboChoice = 1;
@@ -143,7 +143,7 @@ void ReelFeatureIntros::stopper_Click() {
     if (g.awardKind == "turbowin") {
         // The turbo win's next tick sees the button disabled and plays the pick.
         m_.stopper->SetEnabled(false);
-        m_.PlaySound(m_.turboChoice == 2 ? "lucky.wav" : "winner.wav");
+        m_.PlaySound(m_.turboChoice == 2 ? SoundId::kLucky : SoundId::kWinner);
     }
     if (m_.yes_no->enabled()) {
         m_.repeatChance.repeatPressed = "yes";
@@ -154,7 +154,7 @@ void ReelFeatureIntros::stopper_Click() {
     if (MoneyBelt::IsBelt(g.awardKind)) {
         m_.stopper->SetEnabled(false);
         m_.moneyBelt.StopMoneyBelt();
-        m_.PlaySound("collect.wav");
+        m_.PlaySound(SoundId::kCollect);
     }
     // The two nudge gambles: the count shown is the nudges won.
     m_.nudges.StopGamble();

@@ -28,7 +28,7 @@ void ReelSkill::StopReel1() {
 
 void ReelSkill::reelskill2_Timer() {
     General& g = m_.g();
-    m_.PlaySound("dong.wav");
+    m_.PlaySound(SoundId::kDong);
     const int stop = StepBack(g.reelPos3);
     if (stop % 2 == 1) m_.displayline->SetText("    * MATCH 1ST REEL *");
     m_.reels.SetStop(3, stop);
@@ -48,7 +48,7 @@ void ReelSkill::StopReel3() {
 
 void ReelSkill::reelskill3_Timer() {
     General& g = m_.g();
-    m_.PlaySound("dong.wav");
+    m_.PlaySound(SoundId::kDong);
     const int stop = StepBack(g.reelPos2);
     if (stop % 2 == 1) m_.displayline->SetText("    * NUDGING REEL 2 *");
     m_.reels.SetStop(2, stop);

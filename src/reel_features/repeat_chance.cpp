@@ -8,14 +8,14 @@ void RepeatChance::start_repeatchance_Timer() {
     if (repeatChanceStep < 0 || repeatChanceStep > kIntroLastStep) repeatChanceStep = 0;
     const int step = repeatChanceStep;
     if (step == kIntroLastStep) {
-        m_.PlaySound("repeat.wav");
+        m_.PlaySound(SoundId::kRepeat);
         m_.yes_no->SetEnabled(true);
         m_.stopper->SetEnabled(true);
         m_.start_repeatchance->SetEnabled(false);
         repeatChanceStep = 0;
         return;
     }
-    if (step == 0) m_.PlaySound("lucky2.wav");
+    if (step == 0) m_.PlaySound(SoundId::kLucky2);
     m_.displayline->SetText(step % 2 == 0 && step != 0 ? "" : "       REPEAT CHANCE");
     repeatChanceStep = static_cast<std::int16_t>(repeatChanceStep + 1);
 }
@@ -65,7 +65,7 @@ void RepeatChance::AnswerFeatureOffer() {
             m_.wintobank->SetEnabled(true);
             repeatCount = static_cast<std::int16_t>(repeatCount + 1);
         } else if (no) {
-            m_.PlaySound("badhold.wav");
+            m_.PlaySound(SoundId::kBadHold);
             m_.meters.ShowMeters();
             m_.stopper->SetEnabled(false);
             m_.start->SetEnabled(true);
@@ -75,7 +75,7 @@ void RepeatChance::AnswerFeatureOffer() {
         if (yes) {
             m_.start_winstreak->SetEnabled(true);
         } else if (no) {
-            m_.PlaySound("badhold.wav");
+            m_.PlaySound(SoundId::kBadHold);
             m_.meters.ShowMeters();
             m_.stopper->SetEnabled(false);
             m_.start->SetEnabled(true);

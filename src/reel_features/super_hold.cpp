@@ -7,7 +7,7 @@ namespace bj {
 void SuperHold::superhold_Timer() {
     General& g = m_.g();
     if (m_.heldReel1 != "yes" || m_.heldReel2 != "yes" || m_.heldReel3 != "yes")
-        m_.PlaySound("dong.wav");
+        m_.PlaySound(SoundId::kDong);
     m_.superHoldStep = static_cast<std::int16_t>(m_.superHoldStep + 1);
     if (m_.superHoldStep == 6) m_.superHoldStep = 2;
     const int step = m_.superHoldStep;

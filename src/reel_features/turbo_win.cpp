@@ -58,7 +58,7 @@ void TurboWin::turbowin_Timer() {
         }
         if (turboStrikes != 3) m_.stopper->SetEnabled(true);
         m_.scrollPos = 1;
-        m_.PlaySound("hilo.wav");
+        m_.PlaySound(SoundId::kHiLo);
         // A pick made before the first offer has no offer interval to go back
         // to; the design interval stands in (an interval of 0 would never tick).
         timer->SetInterval(turboInterval > 0 ? turboInterval : kDesignInterval);

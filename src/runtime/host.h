@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "runtime/sound_catalogue.h"
+
 namespace bj {
 
 class Form;
@@ -16,10 +18,10 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // Starts a sound file from the program's "sounds" folder (file name only, such
-    // as "start.wav") and returns at once. A new sound cuts off the one playing.
-    // A missing file or a missing audio device is silent.
-    virtual void PlaySound(const std::string& file) = 0;
+    // Starts a sound of the catalogue (its file in the program's "sounds" folder)
+    // and returns at once. A new sound cuts off the one playing. A missing file
+    // or a missing audio device is silent.
+    virtual void PlaySound(SoundId sound) = 0;
 
     // A modal message box; the answer for Yes/No boxes, Ok otherwise.
     virtual MsgResult MessageBox(const std::string& text, const std::string& title,

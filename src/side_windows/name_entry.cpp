@@ -43,7 +43,7 @@ void EnternameForm::CreateControls() {
 void EnternameForm::OnLoad() {
     SetCaption("Enter Your Name");
     SetTopMostWindow(*this, true);
-    game_.PlaySound("clap.wav");
+    game_.PlaySound(SoundId::kClap);
     SetBackground(img::kBack);
     Label3->SetText("You Won " + Currency(g_.newScore));
     SetKeyPreview(true);

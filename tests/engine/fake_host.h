@@ -36,7 +36,7 @@ public:
 
     void AttachClock(const Scheduler* s) { scheduler_ = s; }
 
-    void PlaySound(const std::string& file) override { sounds.push_back(file); }
+    void PlaySound(SoundId sound) override { sounds.push_back(SoundFile(sound)); }
     MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                          MsgIcon icon) override {
         boxes.push_back({text, title, buttons, icon});

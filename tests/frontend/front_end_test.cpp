@@ -24,7 +24,7 @@ namespace {
 
 class QuietHost : public Host {
 public:
-    void PlaySound(const std::string&) override {}
+    void PlaySound(SoundId) override {}
     MsgResult MessageBox(const std::string&, const std::string&, MsgButtons, MsgIcon) override {
         return MsgResult::Ok;
     }

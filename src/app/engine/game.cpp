@@ -53,8 +53,8 @@ void Game::Start() {
     runtime_.Dispatch([this] { kestrel_->Show(); });
 }
 
-void Game::PlaySound(const std::string& file) {
-    if (general_.soundSetting == "on") host_.PlaySound(file);
+void Game::PlaySound(SoundId sound) {
+    if (general_.soundSetting == "on") host_.PlaySound(sound);
 }
 
 }  // namespace bj

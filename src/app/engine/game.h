@@ -50,7 +50,7 @@ public:
     void Start();
 
     // Plays a sound from the sounds folder when the sound setting is "on".
-    void PlaySound(const std::string& file);
+    void PlaySound(SoundId sound);
 
 private:
     Host& host_;
