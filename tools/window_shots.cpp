@@ -55,8 +55,9 @@ int main(int argc, char* argv[]) {
     host.SetWindowLookup(
         [&front_end](bj::Form& form) -> QWidget* { return front_end.WindowOf(form); });
     bool ok = true;
-    auto shot = [&](bj::Form& form, const char* name) {
-        Wait(150);
+    // Side windows light their buttons a little after they open.
+    auto shot = [&](bj::Form& form, const char* name, int settle = 700) {
+        Wait(settle);
         bj::FormWindow* w = front_end.WindowOf(form);
         if (!w || !w->grab().save(out.filePath(QString::fromLatin1(name) + ".png"))) {
             std::fprintf(stderr, "window_shots: no picture of %s\n", name);
@@ -71,17 +72,15 @@ int main(int argc, char* argv[]) {
     };
 
     front_end.Run([&game] { game.Start(); });
-    Wait(300);
-    shot(game.kestrel(), "logo");
-    Wait(2500);
+    shot(game.kestrel(), "logo", 300);
+    Wait(2000);
     bj::MainForm& m = game.main();
     shot(m, "main_idle");
 
     front_end.Run([&m] {
         if (m.start->onClick) m.start->onClick();
     });
-    Wait(500);
-    shot(m, "main_spinning");
+    shot(m, "main_spinning", 120);
     Wait(4000);
     shot(m, "main_after_spin");
 
