@@ -25,6 +25,7 @@
 #include "side_windows/reel_guide.h"
 #include "side_windows/statistics.h"
 #include "side_windows/win_chart.h"
+#include "state/general.h"
 
 namespace {
 
@@ -109,6 +110,12 @@ int main(int argc, char* argv[]) {
 
     open(game.statistics());
     shot(game.statistics(), "statistics");
+    // Names as a damaged or hand-edited table may hold them: accents, an emoji,
+    // far too long.
+    game.g().hiName[0] = "Zo\xC3\xAB \xF0\x9F\x98\x80 and her friends from the pub quiz";
+    game.g().hiScore[0] = "24.6";
+    game.g().hiName[1] = "Jos\xC3\xA9 Mu\xC3\xB1oz   ";
+    game.g().hiScore[1] = "12.4";
     open(game.highscore());
     shot(game.highscore(), "highscores");
     open(game.reelguide());

@@ -346,10 +346,18 @@ void DotMatrixDisplay::Rebuild() {
         if (!ZeroWidth(ch)) chars.push_back(ch);
     const auto room = static_cast<std::size_t>(MaxColumns());
     if (!scroll_ && chars.size() > room) {
-        // Too long to show whole: keep the start and the last word (a high-score
-        // row's amount, say) with an ellipsis between them.
-        std::size_t tail = 0;
-        while (tail < chars.size() && chars[chars.size() - 1 - tail] != U' ') ++tail;
+        // Too long to show whole: keep the start and the amount at the end (a
+        // high-score row's, say), or else the last word, with an ellipsis
+        // between them.
+        auto trailing = [&chars](auto keep) {
+            std::size_t n = 0;
+            while (n < chars.size() && keep(chars[chars.size() - 1 - n])) ++n;
+            return n;
+        };
+        std::size_t tail = trailing([](char32_t ch) {
+            return (ch >= U'0' && ch <= U'9') || ch == U'.' || ch == U'-' || ch == 0xA3;
+        });
+        if (tail == 0) tail = trailing([](char32_t ch) { return ch != U' '; });
         if (tail == chars.size() || tail > room / 3) tail = 0;
         std::vector<char32_t> shown(chars.begin(),
                                     chars.begin() + static_cast<std::ptrdiff_t>(room - tail - 1));

@@ -122,7 +122,7 @@ TEST(DotMatrixDisplay, LettersOutsideTheFontStillShow) {
     }
 }
 
-TEST(DotMatrixDisplay, AMuchLongerTextIsCutAndKeepsItsLastWord) {
+TEST(DotMatrixDisplay, AMuchLongerTextIsCutAndKeepsItsAmount) {
     DotMatrixDisplay d;
     d.resize(423, 30);  // a high-score row: 27 cells
     ASSERT_EQ(d.columns(), 27);
@@ -130,7 +130,8 @@ TEST(DotMatrixDisplay, AMuchLongerTextIsCutAndKeepsItsLastWord) {
     d.setCaption("1.  " + std::string(20, 'N') + " 12.40");
     EXPECT_EQ(d.columns(), 30);
     // Far too long: cut, the amount still at the end, never a solid bar.
-    d.setCaption("1.  " + std::string(200, 'W') + " 12.40");
+    // (a name that long pushes the amount right up against it).
+    d.setCaption("1.  " + std::string(200, 'W') + "12.40");
     const int cells = d.columns();
     EXPECT_LE(cells, 33);
     const int cell = 6;
@@ -141,7 +142,10 @@ TEST(DotMatrixDisplay, AMuchLongerTextIsCutAndKeepsItsLastWord) {
     int lit = 0;
     for (int c = 0; c < d.columns() * cell; ++c) lit += d.dotLit(c, 3) ? 1 : 0;
     EXPECT_LT(lit, d.columns() * cell * 3 / 4);
-    EXPECT_EQ(d.caption(), "1.  " + std::string(200, 'W') + " 12.40");
+    EXPECT_EQ(d.caption(), "1.  " + std::string(200, 'W') + "12.40");
+    // Without an amount, the last word stays.
+    d.setCaption(std::string(200, 'W') + " END");
+    EXPECT_EQ(Row(d, 0, (d.columns() - 1) * cell, cell), ".###..") << "the D";
 }
 
 TEST(DotMatrixDisplay, ScrollingMovesTheTextByItselfAndStopsWhenSwitchedOff) {
