@@ -2,6 +2,7 @@
 // the painted panels of the smaller windows.
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 
 #include "draw.h"
@@ -13,7 +14,6 @@ namespace {
 
 const QColor kGold(255, 206, 40);
 const QColor kInk(16, 12, 10);
-
 
 // A dark recess a control is drawn into, with a chrome ring around it.
 void Recess(QPainter& p, const QRectF& r, double ring, double radius = 3) {
@@ -47,6 +47,26 @@ QLinearGradient PanelGradient(const QRectF& r, const QColor& top, const QColor& 
     return g;
 }
 
+// The three bars side by side on one cell, for the mixed-bar line.
+void MixedBars(QPainter& p, const QRectF& cell) {
+    const std::array<QColor, 3> colours = {QColor(220, 30, 36), QColor(250, 200, 30),
+                                           QColor(40, 170, 60)};
+    const double w = (cell.width() - 6) / 3;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t k = 0; k < colours.size(); ++k) {
+        const QRectF bar(cell.left() + 2 + static_cast<double>(k) * (w + 1), cell.top() + 3, w,
+                         cell.height() - 6);
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(QColor(20, 18, 20));
+        p.drawRoundedRect(bar, 1.5, 1.5);
+        p.fillRect(bar.adjusted(1.5, bar.height() * 0.32, -1.5, -bar.height() * 0.32), colours[k]);
+    }
+    p.restore();
+}
+
+// The machine's pay table: each symbol on a cream cell, as on the reels, and
+// what the machine pays for three of it.
 void PayTable(QPainter& p, const QRectF& area) {
     p.setPen(Qt::NoPen);
     p.setBrush(PanelGradient(area, QColor(20, 10, 40), QColor(8, 4, 16)));
@@ -62,22 +82,20 @@ void PayTable(QPainter& p, const QRectF& area) {
         Row{Symbol::Impulse, "£25"}, Row{Symbol::RBar, "£15"}, Row{Symbol::YBar, "£10"},
         Row{Symbol::GBar, "£7"},     Row{Symbol::Bell, "£5"},  Row{Symbol::Strawberry, "£4"},
         Row{Symbol::Pear, "£3"},     Row{Symbol::Melon, "£2"}, Row{Symbol::Grape, "£1.60"},
-        Row{Symbol::GBar, "£1.20"},  Row{Symbol::Cherry, "£1"}};
+        Row{Symbol::GBar, "£1.60"},  Row{Symbol::Cherry, "£1"}};
     const double top = area.top() + 24;
     const double pitch = (area.height() - 28) / static_cast<double>(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const double y = top + static_cast<double>(i) * pitch;
-        if (i == 9) {
-            // Any mix of the three bars.
-            DrawSymbol(p, Symbol::RBar, QRectF(area.left() + 4, y + 1, 15, pitch - 2));
-            DrawSymbol(p, Symbol::YBar, QRectF(area.left() + 19, y + 1, 15, pitch - 2));
-            DrawSymbol(p, Symbol::GBar, QRectF(area.left() + 34, y + 1, 15, pitch - 2));
-        } else {
-            DrawSymbol(p, rows[i].s, QRectF(area.left() + 6, y + 1, 26, pitch - 2));
-            DrawLabel(p, QRectF(area.left() + 32, y, 18, pitch), QStringLiteral("x3"),
-                      QColor(230, 230, 240), 10);
-        }
-        DrawLabel(p, QRectF(area.left() + 50, y, area.width() - 56, pitch),
+        const QRectF cell(area.left() + 5, y + 1, 40, pitch - 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(252, 247, 232));
+        p.drawRoundedRect(cell, 3, 3);
+        if (i == 9)
+            MixedBars(p, cell);  // any mix of the three bars
+        else
+            DrawSymbol(p, rows[i].s, cell.adjusted(1, 0.5, -1, -0.5));
+        DrawLabel(p, QRectF(cell.right() + 2, y, area.right() - cell.right() - 6, pitch),
                   QString::fromUtf8(rows[i].prize), kGold, 13, true,
                   Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -120,7 +138,8 @@ QImage Cabinet(int w, int h) {
               QColor(255, 230, 150), 11, true, Qt::AlignRight | Qt::AlignVCenter);
     DrawLabel(p, QRectF(420, 70, 200, 24), QStringLiteral("25p A GO"), QColor(255, 230, 150), 11,
               true, Qt::AlignLeft | Qt::AlignVCenter);
-    Recess(p, QRectF(376, 66, 38, 33), 2.5);
+    // The transfer button's lamp ends above the display's bezel (see Transfer).
+    Recess(p, QRectF(376, 66, 38, 29), 2.5);
     Recess(p, QRectF(168, 99, 465, 28), 3.5);
     p.fillRect(QRectF(168, 99, 465, 28), QColor(4, 4, 4));
 
@@ -159,7 +178,6 @@ QImage Cabinet(int w, int h) {
     const QRectF nudges(680, 168, 102, 177);
     Recess(p, nudges, 4, 6);
     Recess(p, QRectF(680, 352, 102, 80), 4, 6);
-    DrawLabel(p, QRectF(640, 150, 150, 14), QStringLiteral("NUDGES"), QColor(255, 220, 120), 10);
 
     // The button deck.
     const QRectF deck(10, 456, w - 20, h - 464);
@@ -238,15 +256,20 @@ QImage Icon(int w, int h) {
     return img;
 }
 
+// The transfer button: "£1" over an arrow into the credits. The lamp takes the
+// top 29 rows; the rows below stay clear so the display's bezel shows whole.
 QImage Transfer(int w, int h) {
     QImage img = Canvas(w, h);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    LampFace(p, QRectF(0, 0, w, h), QColor(255, 196, 30), 5);
-    DrawText(p, QRectF(6, 4, 20, 14), QString::fromUtf8("£1"), Letters(kInk));
+    const double lamp_h = std::min(h, 29);
+    LampFace(p, QRectF(0, 0, w, lamp_h), QColor(255, 196, 30), 5);
+    TextStyle t = Letters(kInk);
+    t.max_cap = 8;
+    DrawText(p, QRectF(9, 6, w - 18, 9), QString::fromUtf8("£1"), t);
     QPolygonF arrow;
-    arrow << QPointF(7, 21) << QPointF(22, 21) << QPointF(22, 17) << QPointF(31, 23.5)
-          << QPointF(22, 30) << QPointF(22, 26) << QPointF(7, 26);
+    arrow << QPointF(9, 17.5) << QPointF(21, 17.5) << QPointF(21, 15) << QPointF(29, 19.5)
+          << QPointF(21, 24) << QPointF(21, 21.5) << QPointF(9, 21.5);
     p.setPen(QPen(kInk, 1));
     p.setBrush(QColor(200, 20, 30));
     p.drawPolygon(arrow);

@@ -2,11 +2,9 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
-#include <optional>
 
 #include "draw.h"
 #include "main_game/reel_strip.h"
@@ -24,10 +22,6 @@ constexpr int kMidBottom = 171;
 const QColor kReelCream(252, 247, 232);
 const QColor kWinLine(210, 20, 30);
 const QColor kInk(16, 12, 10);
-
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 // The three-letter picture name of a stop, from the engine's strip.
 std::string ReelName(int stop) {
@@ -58,6 +52,19 @@ void StopCell(QPainter& p, int stop, const QRectF& cell, double inset_x, double 
         const double r = std::max(4.0, cell.height() * 0.13);
         DrawBadge(p, QPointF(cell.right() - r - 2, cell.top() + r + 2), r);
     }
+}
+
+// A badge big enough to read in a small cell: on a white ring, over the corner.
+void SmallCellBadge(QPainter& p, const QRectF& cell) {
+    const double r = std::min(9.0, cell.height() * 0.3);
+    const QPointF centre(cell.right() - r - 1, cell.top() + r + 1);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(centre, r + 1.5, r + 1.5);
+    p.restore();
+    DrawBadge(p, centre, r);
 }
 
 void WinLineBand(QPainter& p, int w) {
@@ -125,7 +132,9 @@ QImage NudgePanel(const std::string& lit) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(150, 150, 160), 2));
     p.setBrush(QColor(18, 14, 22));
-    p.drawRoundedRect(QRectF(1, 1, 99, 178), 8, 8);
+    // The panel's frame holds 177 rows, so that it shows whole in its window;
+    // the rows below stay clear.
+    p.drawRoundedRect(QRectF(1, 1, 99, 174), 8, 8);
     DrawText(p, QRectF(10, 6, 81, 16), QStringLiteral("NUDGES"),
              Letters(QColor(255, 210, 40), QColor(80, 20, 0), 1.2));
     for (int i = 0; i < 4; ++i) {
@@ -138,7 +147,7 @@ QImage NudgePanel(const std::string& lit) {
                      Letters(kInk, Qt::transparent, 0));
         }
         const bool on = lit.find(static_cast<char>('0' + figure)) != std::string::npos;
-        p.drawImage(9, 28 + i * 37, on ? lamp : Dim(lamp));
+        p.drawImage(9, 27 + i * 36, on ? lamp : Dim(lamp));
     }
     return img;
 }
@@ -387,103 +396,164 @@ QImage Arrow(bool right, int w, int h) {
     return img;
 }
 
-// Draws the lit look of a name; nullopt when the name is not a lit picture.
-std::optional<QImage> RenderLit(const std::string& name, int w, int h) {
-    // Reel pictures by stop.
-    for (int stop = 1; stop <= kStops; ++stop)
-        if (name == ReelName(stop)) return ReelPicture(stop);
-    if (name.rfind("effect", 0) == 0) return ReelEffect(std::stoi(name.substr(6)) - 1);
+QImage MachineButton(const QColor& colour, const QColor& ink, const QColor& outline,
+                     const QString& label, int w, int h) {
+    TextStyle t = Letters(ink, outline, outline.alpha() ? 1.6 : 0);
+    t.max_cap = 13;
+    return LampButton(w, h, colour, label, t, 7, 7, 10);
+}
 
-    struct Machine {
-        const char* key;
-        QColor colour;
-        QColor ink;
-        QColor outline;
-        const char* label;
-    };
-    const std::array<Machine, 4> machine = {
-        Machine{"start", QColor(40, 200, 60), kInk, Qt::transparent, "START"},
-        Machine{"stop", QColor(226, 30, 36), QColor(255, 255, 255), QColor(40, 0, 0), "STOP"},
-        Machine{"hold", QColor(255, 180, 20), kInk, Qt::transparent, "HOLD"},
-        Machine{"cancel", QColor(240, 244, 255), QColor(20, 60, 200), Qt::transparent, "CANCEL"}};
-    for (const Machine& m : machine) {
-        if (name == std::string(m.key) + "piclight") {
-            TextStyle t = Letters(m.ink, m.outline, m.outline.alpha() ? 1.6 : 0);
-            t.max_cap = 13;
-            return LampButton(w, h, m.colour, m.label, t, 7, 7, 10);
-        }
-    }
-    if (name == "nudgenowpiclight") {
-        TextStyle t = Letters(kInk);
-        t.max_cap = 20;
-        return LampButton(w, h, QColor(255, 150, 20), "NUDGE\nNOW", t, 10, 11, 12);
-    }
-    if (name.rfind("nudge", 0) == 0 && name.size() > 5 && std::isdigit(name[5]))
-        return NudgePanel(name.substr(5));
+// A tall board button with a word stacked letter by letter in a box.
+QImage TallButton(const QColor& colour, const QString& word, const TextStyle& t, int w, int h,
+                  const QRectF& letters) {
+    QImage img = Canvas(w, h);
+    QPainter p(&img);
+    LampFace(p, QRectF(0, 0, w, h), colour, 8);
+    VerticalLetters(p, letters, word, t);
+    return img;
+}
 
-    // Trail lamps: r1light .. b13light.
-    if (EndsWith(name, "light") && name.size() >= 7 &&
-        (name[0] == 'r' || name[0] == 'g' || name[0] == 'b') && std::isdigit(name[1])) {
-        return TrailLamp(name[0], std::stoi(name.substr(1)), w, h);
-    }
-    struct Colour {
-        const char* key;
-        QColor colour;
-    };
-    for (const Colour& c :
-         {Colour{"red", QColor(226, 30, 36)}, Colour{"green", QColor(36, 180, 56)},
-          Colour{"blue", QColor(36, 96, 230)}}) {
-        if (name == std::string(c.key) + "light") {
-            QImage img = Canvas(w, h);
-            QPainter p(&img);
-            LampFace(p, QRectF(0, 0, w, h), c.colour, 8);
-            VerticalLetters(p, QRectF(5, 5, w - 10, h - 7), "COLLECT",
-                            Letters(QColor(255, 255, 255), QColor(20, 10, 10), 1.5));
-            return img;
+QImage BoardButton(const QColor& colour, const QColor& ink, const QString& label, int w, int h) {
+    const bool white = ink == QColor(255, 255, 255);
+    TextStyle t = Letters(ink, white ? QColor(40, 0, 0) : Qt::transparent, white ? 1.6 : 0);
+    t.max_cap = 14;
+    return LampButton(w, h, colour, label, t, 7, 12, 8);
+}
+
+// Reel pictures keep the win line lit in their half-dark look.
+QImage MiddleLit(const QImage& lit) {
+    QImage img = lit.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    DimRows(img, 0, kMidTop);
+    DimRows(img, kMidBottom, img.height());
+    return img;
+}
+
+// The unlit look of a pale lamp: dimmed further, so that it reads as off beside
+// the coloured lamps.
+QImage DimPale(const QImage& lit) {
+    QImage img = Dim(lit);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb px = line[x];
+            line[x] = qRgba(qRed(px) * 7 / 10, qGreen(px) * 7 / 10, qBlue(px) * 7 / 10, qAlpha(px));
         }
     }
-    if (name.size() == 3 && name[0] == 'b' && name[2] == 'l') return BonusLamp(name[1] - '0');
-    if (name == "m25l") return JackpotLamp();
-    if (name[0] == 'm' && EndsWith(name, "l") && std::isdigit(name[1]))
-        return MoneyLamp(name.substr(0, name.size() - 1));
-    if (name == "hipiclight") return Triangle(true);
-    if (name == "lopiclight") return Triangle(false);
-    struct Board {
-        const char* key;
-        QColor colour;
-        QColor ink;
-        const char* label;
-    };
-    for (const Board& b : {Board{"fstop", QColor(226, 30, 36), QColor(255, 255, 255), "STOP"},
-                           Board{"fcollect", QColor(40, 200, 60), kInk, "COLLECT"},
-                           Board{"shoot", QColor(255, 150, 20), kInk, "SHOOT"}}) {
-        if (name == std::string(b.key) + "light") {
-            const bool white = b.ink == QColor(255, 255, 255);
-            TextStyle t =
-                Letters(b.ink, white ? QColor(40, 0, 0) : Qt::transparent, white ? 1.6 : 0);
-            t.max_cap = 14;
-            return LampButton(w, h, b.colour, b.label, t, 7, 12, 8);
+    return img;
+}
+
+using Drawing = std::function<QImage(int w, int h)>;
+
+// Every stored picture by its exact name.
+const std::map<std::string, Drawing>& Drawings() {
+    static const std::map<std::string, Drawing> table = [] {
+        std::map<std::string, Drawing> t;
+        // A lamp and its unlit look, the same drawing dimmed.
+        auto lamp = [&t](const std::string& lit, const std::string& dark, const Drawing& draw) {
+            t[lit] = draw;
+            t[dark] = [draw](int w, int h) { return Dim(draw(w, h)); };
+        };
+
+        for (int stop = 1; stop <= kStops; ++stop) {
+            const std::string name = ReelName(stop);
+            t[name] = [stop](int, int) { return ReelPicture(stop); };
+            t[name + "_dark"] = [stop](int, int) { return MiddleLit(ReelPicture(stop)); };
+            t[name + "_alldark"] = [stop](int, int) { return Dim(ReelPicture(stop)); };
         }
-    }
-    if (name == "shotslight") return ShotsPanel();
-    if (name == "steplight") {
-        QImage img = Canvas(w, h);
-        QPainter p(&img);
-        LampFace(p, QRectF(0, 0, w, h), QColor(250, 210, 30), 8);
-        VerticalLetters(p, QRectF(9, 8, w - 18, h - 14), "STEP", Letters(kInk));
-        return img;
-    }
-    if (name.rfind("dice", 0) == 0) return NumberReel(std::stoi(name.substr(4)));
-    if (name.rfind("spineffect", 0) == 0) return NumberSpin(std::stoi(name.substr(10)) - 1);
-    if (name == "back") return TreadPlate(w, h);
-    if (name == "backlight" || name == "returnlight") return SideButton(w, h, "RETURN");
-    if (name == "resetlight") return SideButton(w, h, "RESET");
-    if (name == "exitlight") return SideButton(w, h, "EXIT");
-    if (name == "scorelight") return SideButton(w, h, "ENTER SCORE");
-    if (name == "reel") return ReelStrip(w, h, kStops);
-    if (name == "arrow1") return Arrow(true, w, h);
-    if (name == "arrow2") return Arrow(false, w, h);
-    return std::nullopt;
+        for (int frame = 1; frame <= 4; ++frame)
+            t["effect" + std::to_string(frame)] = [frame](int, int) {
+                return ReelEffect(frame - 1);
+            };
+
+        lamp("startpiclight", "startpicdark", [](int w, int h) {
+            return MachineButton(QColor(40, 200, 60), kInk, Qt::transparent, "START", w, h);
+        });
+        lamp("stoppiclight", "stoppicdark", [](int w, int h) {
+            return MachineButton(QColor(226, 30, 36), QColor(255, 255, 255), QColor(40, 0, 0),
+                                 "STOP", w, h);
+        });
+        lamp("holdpiclight", "holdpicdark", [](int w, int h) {
+            return MachineButton(QColor(255, 180, 20), kInk, Qt::transparent, "HOLD", w, h);
+        });
+        const Drawing cancel = [](int w, int h) {
+            return MachineButton(QColor(240, 244, 255), QColor(20, 60, 200), Qt::transparent,
+                                 "CANCEL", w, h);
+        };
+        t["cancelpiclight"] = cancel;
+        t["cancelpicdark"] = [cancel](int w, int h) { return DimPale(cancel(w, h)); };
+        lamp("nudgenowpiclight", "nudgenowpicdark", [](int w, int h) {
+            TextStyle style = Letters(kInk);
+            style.max_cap = 20;
+            return LampButton(w, h, QColor(255, 150, 20), "NUDGE\nNOW", style, 10, 11, 12);
+        });
+        for (const char* lit : {"0", "1", "2", "3", "4", "12", "123", "1234"})
+            t[std::string("nudge") + lit] = [lit](int, int) { return NudgePanel(lit); };
+
+        for (char trail : {'r', 'g', 'b'}) {
+            for (int pos = 1; pos <= 13; ++pos) {
+                const std::string stem = std::string(1, trail) + std::to_string(pos);
+                lamp(stem + "light", stem + "dark",
+                     [trail, pos](int w, int h) { return TrailLamp(trail, pos, w, h); });
+            }
+        }
+        struct Collect {
+            const char* key;
+            QColor colour;
+        };
+        for (const Collect& c :
+             {Collect{"red", QColor(226, 30, 36)}, Collect{"green", QColor(36, 180, 56)},
+              Collect{"blue", QColor(36, 96, 230)}}) {
+            const QColor colour = c.colour;
+            lamp(std::string(c.key) + "light", std::string(c.key) + "dark", [colour](int w, int h) {
+                TextStyle style = Letters(QColor(255, 255, 255), QColor(20, 10, 10), 1.5);
+                style.max_stretch = 1.2;
+                // The letters keep clear of the rim.
+                return TallButton(colour, "COLLECT", style, w, h, QRectF(9, 9, w - 18, h - 17));
+            });
+        }
+        for (int n = 0; n <= 7; ++n) {
+            const std::string stem = "b" + std::to_string(n);
+            lamp(stem + "l", stem + "d", [n](int, int) { return BonusLamp(n); });
+        }
+        for (const char* m : {"m1", "m160", "m2", "m240", "m3", "m4", "m5", "m7", "m10", "m15"}) {
+            const std::string code = m;
+            lamp(code + "l", code + "d", [code](int, int) { return MoneyLamp(code); });
+        }
+        lamp("m25l", "m25d", [](int, int) { return JackpotLamp(); });
+        lamp("hipiclight", "hipicdark", [](int, int) { return Triangle(true); });
+        lamp("lopiclight", "lopicdark", [](int, int) { return Triangle(false); });
+        lamp("fstoplight", "fstopdark", [](int w, int h) {
+            return BoardButton(QColor(226, 30, 36), QColor(255, 255, 255), "STOP", w, h);
+        });
+        lamp("fcollectlight", "fcollectdark",
+             [](int w, int h) { return BoardButton(QColor(40, 200, 60), kInk, "COLLECT", w, h); });
+        lamp("shootlight", "shootdark",
+             [](int w, int h) { return BoardButton(QColor(255, 150, 20), kInk, "SHOOT", w, h); });
+        lamp("shotslight", "shotsdark", [](int, int) { return ShotsPanel(); });
+        lamp("steplight", "stepdark", [](int w, int h) {
+            return TallButton(QColor(250, 210, 30), "STEP", Letters(kInk), w, h,
+                              QRectF(9, 8, w - 18, h - 14));
+        });
+        for (int n = 1; n <= 12; ++n)
+            t["dice" + std::to_string(n) + "pic"] = [n](int, int) { return NumberReel(n); };
+        for (int frame = 1; frame <= 4; ++frame)
+            t["spineffect" + std::to_string(frame)] = [frame](int, int) {
+                return NumberSpin(frame - 1);
+            };
+        t["back"] = TreadPlate;
+        const Drawing back = [](int w, int h) { return SideButton(w, h, "RETURN"); };
+        lamp("backlight", "backdark", back);
+        lamp("returnlight", "returndark", back);
+        lamp("resetlight", "resetdark", [](int w, int h) { return SideButton(w, h, "RESET"); });
+        lamp("exitlight", "exitdark", [](int w, int h) { return SideButton(w, h, "EXIT"); });
+        lamp("scorelight", "scoredark",
+             [](int w, int h) { return SideButton(w, h, "ENTER SCORE"); });
+        t["reel"] = [](int w, int h) { return ReelStrip(w, h, kStops); };
+        t["arrow1"] = [](int w, int h) { return Arrow(true, w, h); };
+        t["arrow2"] = [](int w, int h) { return Arrow(false, w, h); };
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace
@@ -494,7 +564,9 @@ QImage ReelStrip(int w, int h, int first_stop) {
     p.setRenderHint(QPainter::Antialiasing);
     const double cell = h / static_cast<double>(kStops);
     for (int i = 0; i < kStops; ++i) {
-        StopCell(p, first_stop + i, QRectF(0, i * cell, w, cell), 6, 2);
+        const QRectF box(0, i * cell, w, cell);
+        DrawSymbol(p, StopSymbol(first_stop + i), box.adjusted(6, 2, -6, -2));
+        if (BadgeStop(first_stop + i)) SmallCellBadge(p, box);
         p.setPen(QPen(QColor(220, 210, 190), 1));
         p.drawLine(QPointF(3, (i + 1) * cell), QPointF(w - 3, (i + 1) * cell));
     }
@@ -508,26 +580,9 @@ QImage ReelStrip(int w, int h, int first_stop) {
 }
 
 QImage RenderStored(const std::string& name, int w, int h) {
-    if (auto lit = RenderLit(name, w, h)) return *lit;
-    // Unlit looks: the lit drawing, dimmed.
-    if (EndsWith(name, "_alldark")) {
-        if (auto lit = RenderLit(name.substr(0, name.size() - 8), w, h)) return Dim(*lit);
-    }
-    if (EndsWith(name, "_dark")) {
-        if (auto lit = RenderLit(name.substr(0, name.size() - 5), w, h)) {
-            QImage img = lit->convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            DimRows(img, 0, kMidTop);
-            DimRows(img, kMidBottom, img.height());
-            return img;
-        }
-    }
-    if (EndsWith(name, "dark")) {
-        if (auto lit = RenderLit(name.substr(0, name.size() - 4) + "light", w, h)) return Dim(*lit);
-    }
-    if (EndsWith(name, "d") && (name[0] == 'b' || name[0] == 'm')) {
-        if (auto lit = RenderLit(name.substr(0, name.size() - 1) + "l", w, h)) return Dim(*lit);
-    }
-    return {};
+    const auto& table = Drawings();
+    const auto it = table.find(name);
+    return it == table.end() ? QImage() : it->second(w, h);
 }
 
 }  // namespace art

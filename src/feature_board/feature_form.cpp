@@ -78,6 +78,7 @@ void FeatureForm::CreateControls() {
             "t" + std::to_string(k), ControlKind::TextBox,
             {track_rects[k][0], track_rects[k][1], track_rects[k][2], track_rects[k][3]});
         track[k]->SetText(" ");
+        track[k]->SetLampLens(true);
     }
     for (int k = 1; k <= 12; ++k) {
         shot[k] = &AddControl("shot" + std::to_string(k), ControlKind::TextBox,
@@ -85,6 +86,7 @@ void FeatureForm::CreateControls() {
         shot[k]->SetText(k == 12 ? "JACKPOT" : k == 1 ? "1 Shot" : std::to_string(k) + " Shots");
         shot[k]->SetForeColour(0x800080);
         shot[k]->SetFont("Arial Black", 12, true);
+        shot[k]->SetLampLens(true);
     }
     displayline = &AddControl("displayline", ControlKind::Display, {168, 288, 441, 28});
     displayline->SetText(" ");

@@ -1,5 +1,7 @@
 #include "main_game/settings.h"
 
+#include <string_view>
+
 #include "app/engine/game.h"
 #include "main_game/main_form.h"
 
@@ -29,13 +31,39 @@ Colour Settings::DisplayColour(int colour) {
     }
 }
 
-// The two web addresses are settings of the program.
-std::string Settings::HelpAddress() {
-    return std::string(kWebHost) + "/help/bramble/help.htm";
+std::string Settings::HelpFile(const std::string& program_folder) {
+    std::string path = program_folder;
+    if (path.empty() || path.back() != '/') path += '/';
+    return path + kHelpPage;
 }
 
-std::string Settings::HomeAddress() {
-    return std::string(kWebHost) + "/";
+std::string Settings::FileAddress(const std::string& path) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string url = "file://";
+    if (path.empty() || path.front() != '/') url += '/';
+    for (const char c : path) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool plain = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') ||
+                           (b >= '0' && b <= '9') ||
+                           std::string_view("/-._~").find(c) != std::string_view::npos;
+        if (plain) {
+            url += c;
+        } else {
+            url += '%';
+            url += kHex[b >> 4];
+            url += kHex[b & 0x0F];
+        }
+    }
+    return url;
+}
+
+std::string Settings::HelpAddress(const std::string& program_folder) {
+    return FileAddress(HelpFile(program_folder));
+}
+
+std::string Settings::HomeAddress(const std::string& program_folder) {
+    const std::string home = kHomePage;
+    return home.empty() ? HelpAddress(program_folder) : home;
 }
 
 void Settings::ApplyStoredSettings() {
@@ -68,10 +96,10 @@ void Settings::SetDisplayColour(int colour) {
 }
 
 void Settings::helpcontents_Click() {
-    m_.game().host().OpenUrl(HelpAddress());
+    m_.game().host().OpenUrl(HelpAddress(m_.game().host().ProgramFolder()));
 }
 void Settings::ronline_Click() {
-    m_.game().host().OpenUrl(HomeAddress());
+    m_.game().host().OpenUrl(HomeAddress(m_.game().host().ProgramFolder()));
 }
 
 }  // namespace bj

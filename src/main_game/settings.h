@@ -25,11 +25,17 @@ public:
     // The lit colour of display colour 1..6.
     static Colour DisplayColour(int colour);
 
-    // The web addresses are settings of the program: the help page lives under
-    // the home page's host.
-    static constexpr const char* kWebHost = "https://www.bramblejack.example";
-    static std::string HelpAddress();
-    static std::string HomeAddress();
+    // The help page ships with the program, under its folder; it is opened as
+    // a local file, so it needs no network.
+    static constexpr const char* kHelpPage = "help/bramble/help.htm";
+    // The home page; empty opens the help page shipped with the program.
+    static constexpr const char* kHomePage = "";
+    // The help page's file in a program folder, and its address.
+    static std::string HelpFile(const std::string& program_folder);
+    static std::string HelpAddress(const std::string& program_folder);
+    static std::string HomeAddress(const std::string& program_folder);
+    // A file:// address for an absolute path, with unsafe bytes escaped.
+    static std::string FileAddress(const std::string& path);
 
 private:
     MainForm& m_;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace bj {
 namespace {
@@ -128,6 +129,106 @@ const std::array<DotMatrixDisplay::Glyph, kGlyphCount>& Glyphs() {
     return glyphs;
 }
 
+DotMatrixDisplay::Glyph FromRows(const std::array<const char*, 7>& rows) {
+    DotMatrixDisplay::Glyph g{};
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < DotMatrixDisplay::kGlyphColumns; ++c)
+            if (rows[r][c] == '#') g[r] = static_cast<std::uint8_t>(g[r] | 0x10 >> c);
+    return g;
+}
+
+// A character the font has no glyph for: an open box, so that it shows.
+const DotMatrixDisplay::Glyph kMissing =
+    FromRows({"#####", "#...#", "#...#", "#...#", "#...#", "#...#", "#####"});
+
+enum class Mark { Grave, Acute, Circumflex, Tilde, Diaeresis, Ring };
+
+// An accent as one row (over a capital) and as two rows (over a small letter).
+std::uint8_t MarkRow(Mark m) {
+    static const std::array<const char*, 6> rows = {".#...", "...#.", "..#..",
+                                                    ".##.#", ".#.#.", "..#.."};
+    return FromRows({rows[static_cast<std::size_t>(m)], ".....", ".....", ".....", ".....", ".....",
+                     "....."})[0];
+}
+std::array<std::uint8_t, 2> MarkRows(Mark m) {
+    static const std::array<std::array<const char*, 2>, 6> rows = {{{".#...", "..#.."},
+                                                                    {"...#.", "..#.."},
+                                                                    {"..#..", ".#.#."},
+                                                                    {".##.#", "#..#."},
+                                                                    {".#.#.", "....."},
+                                                                    {"..#..", ".#.#."}}};
+    const auto& r = rows[static_cast<std::size_t>(m)];
+    const auto g = FromRows({r[0], r[1], ".....", ".....", ".....", ".....", "....."});
+    return {g[0], g[1]};
+}
+
+// A letter with an accent: a capital drops its second row to make room for the
+// accent; a small letter takes it in its two empty top rows.
+DotMatrixDisplay::Glyph Accented(char base, Mark m) {
+    const auto& plain = Glyphs()[static_cast<std::size_t>(base - 32)];
+    DotMatrixDisplay::Glyph g = plain;
+    if (base >= 'A' && base <= 'Z') {
+        g[0] = MarkRow(m);
+        g[1] = plain[0];
+    } else {
+        const auto rows = MarkRows(m);
+        g[0] = rows[0];
+        g[1] = rows[1];
+    }
+    return g;
+}
+
+// The accented Latin-1 letters, and a few others the font draws its own way.
+const std::map<char32_t, DotMatrixDisplay::Glyph>& Extras() {
+    static const std::map<char32_t, DotMatrixDisplay::Glyph> extras = [] {
+        std::map<char32_t, DotMatrixDisplay::Glyph> e;
+        auto At = [](char32_t first, std::size_t k) { return first + static_cast<char32_t>(k); };
+        const std::array<Mark, 6> six = {Mark::Grave, Mark::Acute,     Mark::Circumflex,
+                                         Mark::Tilde, Mark::Diaeresis, Mark::Ring};
+        const std::array<Mark, 4> four = {Mark::Grave, Mark::Acute, Mark::Circumflex,
+                                          Mark::Diaeresis};
+        const std::array<Mark, 5> five = {Mark::Grave, Mark::Acute, Mark::Circumflex, Mark::Tilde,
+                                          Mark::Diaeresis};
+        for (std::size_t k = 0; k < six.size(); ++k) {
+            e[At(0xC0, k)] = Accented('A', six[k]);
+            e[At(0xE0, k)] = Accented('a', six[k]);
+        }
+        for (std::size_t k = 0; k < four.size(); ++k) {
+            e[At(0xC8, k)] = Accented('E', four[k]);
+            e[At(0xE8, k)] = Accented('e', four[k]);
+            e[At(0xCC, k)] = Accented('I', four[k]);
+            e[At(0xEC, k)] = Accented('i', four[k]);
+            e[At(0xD9, k)] = Accented('U', four[k]);
+            e[At(0xF9, k)] = Accented('u', four[k]);
+        }
+        for (std::size_t k = 0; k < five.size(); ++k) {
+            e[At(0xD2, k)] = Accented('O', five[k]);
+            e[At(0xF2, k)] = Accented('o', five[k]);
+        }
+        e[0xD1] = Accented('N', Mark::Tilde);
+        e[0xF1] = Accented('n', Mark::Tilde);
+        e[0xDD] = Accented('Y', Mark::Acute);
+        e[0xFD] = Accented('y', Mark::Acute);
+        e[0xFF] = Accented('y', Mark::Diaeresis);
+        e[0xC7] = FromRows({".###.", "#...#", "#....", "#...#", ".###.", "..#..", ".##.."});
+        e[0xE7] = FromRows({".....", ".###.", "#....", "#...#", ".###.", "..#..", ".##.."});
+        e[0xDF] = FromRows({".##..", "#..#.", "#..#.", "#.##.", "#...#", "#...#", "#.##."});
+        e[0xD8] = FromRows({".###.", "#..##", "#.#.#", "#.#.#", "#.#.#", "##..#", ".###."});
+        e[0xF8] = FromRows({".....", ".....", ".###.", "#..##", "#.#.#", "##..#", ".###."});
+        e[0xD7] = FromRows({".....", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "....."});
+        e[0x2026] = FromRows({".....", ".....", ".....", ".....", ".....", ".....", "#.#.#"});
+        return e;
+    }();
+    return extras;
+}
+
+// Marks that take no cell of their own (combining accents, joiners, variation
+// selectors).
+bool ZeroWidth(char32_t ch) {
+    return (ch >= 0x300 && ch <= 0x36F) || (ch >= 0x200B && ch <= 0x200F) || ch == 0x2060 ||
+           (ch >= 0xFE00 && ch <= 0xFE0F);
+}
+
 // Decodes UTF-8; a lone byte that is not valid UTF-8 is taken as Latin-1 (so a
 // pound sign arrives either way).
 std::vector<char32_t> Decode(const std::string& text) {
@@ -163,7 +264,11 @@ const DotMatrixDisplay::Glyph& DotMatrixDisplay::GlyphFor(char32_t ch) {
     const auto& g = Glyphs();
     if (ch >= 32 && ch <= 126) return g[ch - 32];
     if (ch == 0xA3) return g[kPoundGlyph];
-    return g[0];
+    // Other spaces stay blank.
+    if (ch == 0xA0 || ch == 0x3000 || (ch >= 0x2000 && ch <= 0x200A)) return g[0];
+    const auto& extras = Extras();
+    if (const auto it = extras.find(ch); it != extras.end()) return it->second;
+    return kMissing;
 }
 
 DotMatrixDisplay::DotMatrixDisplay(QWidget* parent) : QWidget(parent) {
@@ -201,16 +306,26 @@ void DotMatrixDisplay::setScroll(bool on) {
     if (on == scroll_) return;
     scroll_ = on;
     scroll_pos_ = 0;
+    Rebuild();
     UpdateTimer();
     update();
 }
 
-int DotMatrixDisplay::columns() const {
+int DotMatrixDisplay::NaturalColumns() const {
     const double cell = kNominalPitch * (kGlyphColumns + char_space_);
-    const int natural = std::max(1, static_cast<int>(std::lround(width() / cell)));
-    // A still text longer than the display is shown whole, in narrower cells,
-    // so that nothing at its end is lost.
-    return scroll_ ? natural : std::max(natural, char_count_);
+    return std::max(1, static_cast<int>(std::lround(width() / cell)));
+}
+
+int DotMatrixDisplay::MaxColumns() const {
+    const int natural = NaturalColumns();
+    return natural + natural / 4;
+}
+
+int DotMatrixDisplay::columns() const {
+    // A still text a little longer than the display is shown whole, in narrower
+    // cells, so that nothing at its end is lost; a much longer one is cut (see
+    // Rebuild), never squeezed into an unreadable bar.
+    return scroll_ ? NaturalColumns() : std::clamp(char_count_, NaturalColumns(), MaxColumns());
 }
 
 int DotMatrixDisplay::DotColumns() const {
@@ -222,10 +337,34 @@ double DotMatrixDisplay::dotPitch() const {
 }
 
 void DotMatrixDisplay::Rebuild() {
-    // Each character takes a cell: half the gap, five dot columns, the rest of the gap.
-    const int lead = char_space_ / 2;
+    // Each character takes a cell: half the gap (at least one dot, so that the
+    // text keeps clear of the left edge), five dot columns, the rest of the gap.
+    const int lead = char_space_ == 0 ? 0 : std::max(1, char_space_ / 2);
     const int cell = kGlyphColumns + char_space_;
-    const std::vector<char32_t> chars = Decode(caption_);
+    std::vector<char32_t> chars;
+    for (const char32_t ch : Decode(caption_))
+        if (!ZeroWidth(ch)) chars.push_back(ch);
+    const auto room = static_cast<std::size_t>(MaxColumns());
+    if (!scroll_ && chars.size() > room) {
+        // Too long to show whole: keep the start and the amount at the end (a
+        // high-score row's, say), or else the last word, with an ellipsis
+        // between them.
+        auto trailing = [&chars](auto keep) {
+            std::size_t n = 0;
+            while (n < chars.size() && keep(chars[chars.size() - 1 - n])) ++n;
+            return n;
+        };
+        std::size_t tail = trailing([](char32_t ch) {
+            return (ch >= U'0' && ch <= U'9') || ch == U'.' || ch == U'-' || ch == 0xA3;
+        });
+        if (tail == 0) tail = trailing([](char32_t ch) { return ch != U' '; });
+        if (tail == chars.size() || tail > room / 3) tail = 0;
+        std::vector<char32_t> shown(chars.begin(),
+                                    chars.begin() + static_cast<std::ptrdiff_t>(room - tail - 1));
+        shown.push_back(U'\u2026');
+        shown.insert(shown.end(), chars.end() - static_cast<std::ptrdiff_t>(tail), chars.end());
+        chars = std::move(shown);
+    }
     char_count_ = static_cast<int>(chars.size());
     strip_.assign(chars.size() * static_cast<std::size_t>(cell), 0);
     for (std::size_t i = 0; i < chars.size(); ++i) {
@@ -284,6 +423,7 @@ void DotMatrixDisplay::hideEvent(QHideEvent* event) {
 void DotMatrixDisplay::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     face_ = QPixmap();
+    Rebuild();  // how much of a long text fits depends on the width
 }
 
 void DotMatrixDisplay::paintEvent(QPaintEvent* event) {

@@ -14,7 +14,9 @@ namespace bj {
 
 // A one-line dot-matrix text display: 5 x 7 dot characters on a black face.
 // The width is divided into whole character cells (5 dots plus the character
-// gap); text is drawn left-aligned from the left edge and cut at the right edge.
+// gap); text is drawn left-aligned from the left edge. A still text a little
+// wider than the display is squeezed into narrower cells; a much longer one
+// keeps its start and its last word with an ellipsis between.
 // With scrolling on, the text runs along the display by itself (a marquee).
 class DotMatrixDisplay : public QWidget {
     Q_OBJECT
@@ -48,7 +50,8 @@ public:
     // in what is shown now.
     bool dotLit(int column, int row) const;
 
-    // The glyph drawn for one character (code point); blank for one without.
+    // The glyph drawn for one character (code point): ASCII, the pound sign and
+    // the accented Latin letters; an open box for any other.
     static const Glyph& GlyphFor(char32_t ch);
 
     QSize sizeHint() const override { return {465, 28}; }
@@ -64,6 +67,8 @@ private:
     void UpdateTimer();
     void Step();
     int DotColumns() const;
+    int NaturalColumns() const;  // cells of the nominal pitch across the width
+    int MaxColumns() const;      // the most cells a still text is squeezed into
     std::uint8_t ColumnBits(int column) const;
 
     std::string caption_;

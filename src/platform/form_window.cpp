@@ -3,15 +3,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
+#include <QRadialGradient>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -108,6 +112,73 @@ const QPixmap* PictureOf(const ImageStore& images, const Control& c) {
         if (!p.isNull()) return &p;
     }
     return nullptr;
+}
+
+// A board lamp: a dark rim, a chrome bezel and a lens in the given colour, lit
+// from behind. A white lens reads as an unlit lamp (frosted glass), a coloured
+// one glows.
+void PaintLampLens(QPainter& p, const QRect& area, const QColor& colour) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(area);
+    const double radius = std::min(5.0, std::min(r.width(), r.height()) / 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(24, 20, 28));
+    p.drawRoundedRect(r, radius, radius);
+    const QRectF bevel = r.adjusted(1, 1, -1, -1);
+    QLinearGradient chrome(bevel.topLeft(), bevel.bottomLeft());
+    chrome.setColorAt(0, QColor(240, 240, 245));
+    chrome.setColorAt(0.5, QColor(150, 150, 160));
+    chrome.setColorAt(1, QColor(70, 70, 78));
+    p.setBrush(chrome);
+    p.drawRoundedRect(bevel, radius * 0.8, radius * 0.8);
+
+    const QRectF lens = r.adjusted(2.5, 2.5, -2.5, -2.5);
+    const bool pale = colour.red() > 225 && colour.green() > 225 && colour.blue() > 225;
+    QRadialGradient glow(lens.center(), std::max(lens.width(), lens.height()) * 0.62);
+    if (pale) {
+        glow.setColorAt(0, QColor(236, 234, 240));
+        glow.setColorAt(0.7, QColor(206, 204, 214));
+        glow.setColorAt(1, QColor(160, 158, 172));
+    } else {
+        glow.setColorAt(0, colour.lighter(140));
+        glow.setColorAt(0.55, colour);
+        glow.setColorAt(1, colour.darker(145));
+    }
+    p.setBrush(glow);
+    p.setPen(QPen(pale ? QColor(120, 118, 130) : colour.darker(220), 1));
+    p.drawRoundedRect(lens, radius * 0.6, radius * 0.6);
+    QLinearGradient gloss(lens.topLeft(), QPointF(lens.left(), lens.center().y()));
+    gloss.setColorAt(0, QColor(255, 255, 255, pale ? 150 : 120));
+    gloss.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(gloss);
+    p.drawRoundedRect(
+        QRectF(lens.left() + 2, lens.top() + 1, lens.width() - 4, lens.height() * 0.42),
+        radius * 0.5, radius * 0.5);
+    p.restore();
+}
+
+// The text of a lamp lens in its own colour, with a thin light edge so that it
+// reads on any lens colour.
+void LensText(QPainter& p, const QRect& area, const Control& c, const QColor& ink,
+              const QFont& font) {
+    const QString text = QString::fromStdString(c.text()).trimmed();
+    if (text.isEmpty()) return;
+    const QFontMetricsF fm(font);
+    const QRectF room = QRectF(area).adjusted(4, 2, -4, -2);
+    const double width = fm.horizontalAdvance(text);
+    const double x = c.centred() ? room.center().x() - width / 2 : room.left();
+    const double y = room.center().y() + (fm.ascent() - fm.descent()) / 2;
+    QPainterPath path;
+    path.addText(QPointF(x, y), font, text);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(area.adjusted(2, 2, -2, -2));
+    p.strokePath(path,
+                 QPen(QColor(255, 250, 236, 230), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(path, ink);
+    p.restore();
 }
 
 }  // namespace
@@ -303,6 +374,11 @@ void FormWindow::PaintClient(QPainter& p, const QRect& area) const {
                 }
                 break;
             case ControlKind::TextBox: {
+                if (c.lampLens()) {
+                    PaintLampLens(p, r, ToQColor(c.backColour(), pal));
+                    LensText(p, r, c, ToQColor(c.foreColour(), pal), FontFor(c, canvas_->font()));
+                    break;
+                }
                 p.fillRect(r, ToQColor(c.backColour(), pal));
                 // A sunken one-pixel frame.
                 p.setPen(pal.color(QPalette::Dark));

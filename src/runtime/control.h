@@ -29,7 +29,7 @@ enum class ControlKind {
 // One control of a form: plain data with the design values of its window table.
 // Setters tell the form what changed so the front end can repaint just that.
 class Control {
-  public:
+public:
     Control(Form& form, std::string name, ControlKind kind, Rect rect);
 
     Form& form() const { return form_; }
@@ -78,13 +78,17 @@ class Control {
     int fontPoints() const { return font_points_; }
     bool centred() const { return centred_; }
     void SetFont(std::string family, int points, bool centred);
+    // A text box drawn as a lamp lens in its back colour (the board's lamps),
+    // rather than as a sunken box.
+    bool lampLens() const { return lamp_lens_; }
+    void SetLampLens(bool on) { lamp_lens_ = on; }
 
     std::function<void()> onClick;
 
     // Bumped on every visible change; the front end compares it.
     unsigned long version() const { return version_; }
 
-  private:
+private:
     void Changed();
 
     Form& form_;
@@ -104,6 +108,7 @@ class Control {
     std::string font_;
     int font_points_ = 10;
     bool centred_ = false;
+    bool lamp_lens_ = false;
     unsigned long version_ = 0;
 };
 

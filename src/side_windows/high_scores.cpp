@@ -23,7 +23,8 @@ void HighscoreForm::CreateControls() {
     Label1->SetText("HighScores");
     Label1->SetFont("Arial Black", 22, true);
     for (int i = 1; i <= 10; ++i) {
-        row[i] = &AddControl(kRowNames[i], ControlKind::Display, {40, 58 + (i - 1) * 37, 480, 28});
+        // 423 x 30, centred in the window.
+        row[i] = &AddControl(kRowNames[i], ControlKind::Display, {69, 56 + (i - 1) * 37, 423, 30});
         row[i]->SetText(std::to_string(i));
     }
     row[1]->SetLitColour(kTopRowColour);

@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 #include "runtime/image_ids.h"
+#include "main_game/settings.h"
 
 namespace bj::testing {
 namespace {
@@ -134,9 +135,16 @@ TEST_F(SettingsTest, MenusSetTickAndSurviveARestart) {
     Menu("inscoinmenu");
     Run(100);
     EXPECT_EQ(host.sounds, std::vector<std::string>{"win2bank.wav"});
+    // Online Help and Visit Website both open the page shipped in the program's folder.
     Menu("helpcontents");
-    ASSERT_EQ(host.urls.size(), 1u);
-    EXPECT_NE(host.urls[0].find("/help/bramble/help.htm"), std::string::npos);
+    Menu("ronline");
+    ASSERT_EQ(host.urls.size(), 2u);
+    const std::string page =
+        Settings::FileAddress(host.folder().string()) + "/help/bramble/help.htm";
+    EXPECT_EQ(host.urls[0], page);
+    EXPECT_EQ(host.urls[1], page);
+    EXPECT_EQ(Settings::FileAddress("/games/Bramble Jack/£"),
+              "file:///games/Bramble%20Jack/%C2%A3");
 
     Menu("exitgame");
     game.reset();

@@ -212,6 +212,10 @@ TEST_F(SideWindows, MenuModeShowsRowsFlashesAndBlinksReturnsAndComesForward) {
     g().hiName[0] = "A much longer name than fifteen";
     Menu("Hscores");
     EXPECT_EQ(table().caption(), "Bramblejack HighScores");
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(table().row[i]->rect().width, 423);
+        EXPECT_EQ(table().row[i]->rect().height, 30);
+    }
     EXPECT_TRUE(main().shown());
     EXPECT_FALSE(table().Picture1->visible());
     EXPECT_TRUE(table().Picture2->visible() && table().Picture3->visible());

@@ -93,6 +93,61 @@ TEST(DotMatrixDisplay, EveryCharacterHasAGlyphOfItsOwn) {
     }
 }
 
+TEST(DotMatrixDisplay, LettersOutsideTheFontStillShow) {
+    using G = DotMatrixDisplay::Glyph;
+    const G blank = DotMatrixDisplay::GlyphFor(U' ');
+    const G box = DotMatrixDisplay::GlyphFor(U'\U0001F600');  // an emoji
+    EXPECT_NE(box, blank);
+    // Accented letters have glyphs of their own, unlike their plain letters and
+    // unlike the box.
+    std::set<G> seen = {blank, box};
+    for (char32_t ch : {U'é', U'ë', U'è', U'É', U'à', U'ñ', U'ö', U'Ü', U'ç', U'ß', U'å', U'ï'}) {
+        EXPECT_TRUE(seen.insert(DotMatrixDisplay::GlyphFor(ch)).second)
+            << "code point " << static_cast<unsigned>(ch);
+    }
+    EXPECT_NE(DotMatrixDisplay::GlyphFor(U'é'), DotMatrixDisplay::GlyphFor(U'e'));
+
+    // A typed name with an emoji and a stray byte: every cell shows something, and
+    // the text reads back as it was set.
+    DotMatrixDisplay d;
+    d.resize(423, 30);
+    const std::string name = "Zo\xC3\xAB \xF0\x9F\x98\x80 \xFF";
+    d.setCaption(name);
+    EXPECT_EQ(d.caption(), name);
+    for (int cell : {0, 1, 2, 4, 6}) {
+        bool lit = false;
+        for (int row = 0; row < 7; ++row)
+            lit = lit || Row(d, row, cell * 6, 6).find('#') != std::string::npos;
+        EXPECT_TRUE(lit) << "cell " << cell;
+    }
+}
+
+TEST(DotMatrixDisplay, AMuchLongerTextIsCutAndKeepsItsAmount) {
+    DotMatrixDisplay d;
+    d.resize(423, 30);  // a high-score row: 27 cells
+    ASSERT_EQ(d.columns(), 27);
+    // A little too long: squeezed, whole.
+    d.setCaption("1.  " + std::string(20, 'N') + " 12.40");
+    EXPECT_EQ(d.columns(), 30);
+    // Far too long: cut, the amount still at the end, never a solid bar.
+    // (a name that long pushes the amount right up against it).
+    d.setCaption("1.  " + std::string(200, 'W') + "12.40");
+    const int cells = d.columns();
+    EXPECT_LE(cells, 33);
+    const int cell = 6;
+    DotMatrixDisplay zero;
+    zero.resize(6 * cell, 30);
+    zero.setCaption("0");
+    EXPECT_EQ(Row(d, 0, (cells - 1) * cell, cell), Row(zero, 0, 0, cell)) << "last cell is the 0";
+    int lit = 0;
+    for (int c = 0; c < d.columns() * cell; ++c) lit += d.dotLit(c, 3) ? 1 : 0;
+    EXPECT_LT(lit, d.columns() * cell * 3 / 4);
+    EXPECT_EQ(d.caption(), "1.  " + std::string(200, 'W') + "12.40");
+    // Without an amount, the last word stays.
+    d.setCaption(std::string(200, 'W') + " END");
+    EXPECT_EQ(Row(d, 0, (d.columns() - 1) * cell, cell), ".###..") << "the D";
+}
+
 TEST(DotMatrixDisplay, ScrollingMovesTheTextByItselfAndStopsWhenSwitchedOff) {
     DotMatrixDisplay d;
     d.resize(465, 28);

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 
 #include "platform/dot_matrix.h"
@@ -72,6 +73,11 @@ protected:
         Control& cover = AddControl("cover", ControlKind::Picture, {60, 10, 30, 30});
         cover.onClick = [this] { ++cover_clicks; };
         AddControl("line", ControlKind::Display, {0, 100, 300, 28});
+        Control& shot = AddControl("shot", ControlKind::TextBox, {10, 140, 121, 33});
+        shot.SetLampLens(true);
+        shot.SetFont("Arial Black", 12, true);
+        shot.SetForeColour(0x800080);
+        shot.SetText("1 Shot");
         AddTimer("tick", 1, false, [this] {
             ++ticks;
             if (on_tick) on_tick();
@@ -168,6 +174,34 @@ TEST_F(FrontEndTest, PicturesAreDrawnFromTheStoreAndRepaintedWhenTheyChange) {
     EXPECT_EQ(pixel(inside), stored("startpicdark", {20, 40}));
     front->Run([this] { form->C("go").SetVisible(false); });
     EXPECT_EQ(pixel(inside), w->canvas()->palette().color(QPalette::Window).rgb());
+}
+
+TEST_F(FrontEndTest, ALampLensGlowsInItsColourAndKeepsItsLetteringReadable) {
+    FormWindow* w = Load();
+    const QRect box(10, 140, 121, 33);
+    auto lens = [&] { return w->canvas()->grab().toImage().copy(box); };
+    // Lit: the lens is the box's colour; unlit (white): a pale grey lens.
+    front->Run([this] { form->C("shot").SetBackColour(Rgb(255, 0, 0)); });
+    const QImage lit = lens();
+    const QColor edge = lit.pixelColor(8, 26);  // low on the lens, clear of the letters
+    EXPECT_GT(edge.red(), 150);
+    EXPECT_LT(edge.green(), 60);
+    front->Run([this] { form->C("shot").SetBackColour(Rgb(255, 255, 255)); });
+    const QColor pale = lens().pixelColor(8, 26);
+    EXPECT_LT(std::abs(pale.red() - pale.blue()), 30);
+    EXPECT_GT(pale.red(), 120);
+    EXPECT_LT(pale.red(), 245);
+    // Purple letters on red carry a light edge: both are there, side by side.
+    int ink = 0, halo = 0;
+    for (int y = 4; y < lit.height() - 4; ++y) {  // inside the bezel
+        for (int x = 4; x < lit.width() - 4; ++x) {
+            const QColor c = lit.pixelColor(x, y);
+            if (c.red() < 150 && c.red() > 100 && c.green() < 30 && c.blue() > 100) ++ink;
+            if (c.red() > 230 && c.green() > 200 && c.blue() > 180) ++halo;
+        }
+    }
+    EXPECT_GT(ink, 40);
+    EXPECT_GT(halo, 40);
 }
 
 TEST_F(FrontEndTest, ClicksGoToTheTopmostEnabledPictureOfAnEnabledForm) {
