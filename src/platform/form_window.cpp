@@ -18,6 +18,7 @@
 #include "platform/dot_matrix.h"
 #include "platform/front_end.h"
 #include "platform/image_store.h"
+#include "platform/placement.h"
 
 namespace bj {
 
@@ -112,8 +113,8 @@ const QPixmap* PictureOf(const ImageStore& images, const Control& c) {
 
 }  // namespace
 
-FormWindow::FormWindow(FrontEnd& front_end, Form& form, int serial)
-    : QWidget(nullptr), front_end_(front_end), form_(&form), serial_(serial) {
+FormWindow::FormWindow(FrontEnd& front_end, Form& form, int serial, FormWindow* owner)
+    : QWidget(owner), front_end_(front_end), form_(&form), serial_(serial) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -130,13 +131,16 @@ FormWindow::FormWindow(FrontEnd& front_end, Form& form, int serial)
     const QPixmap& icon = front_end_.images().Own(own_picture::kIcon);
     if (!icon.isNull()) setWindowIcon(QIcon(icon));
     ApplyFlags();
-    setEnabled(form.enabled());
     for (const auto& c : form.controls()) {
         if (IsChildKind(c->kind()))
             SyncChild(*c);
         else
             drawn_[c.get()] = ClientRect(*c);
     }
+    FormChanged();
+    // The default button has the focus until the form gives it elsewhere.
+    if (!form.defaultButton().empty() && form.HasControl(form.defaultButton()))
+        if (QWidget* b = ChildOf(form.C(form.defaultButton()))) b->setFocus(Qt::OtherFocusReason);
 }
 
 FormWindow::~FormWindow() = default;
@@ -146,29 +150,112 @@ QWidget* FormWindow::canvas() const {
 }
 
 void FormWindow::ApplyFlags() {
-    Qt::WindowFlags flags =
-        Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint;
+    // Every form has a fixed size: a title bar and a minimise button, never a
+    // maximise button. An owned window is a dialog of its owner (it stays above
+    // it and has no taskbar entry of its own); a close button only where the
+    // form can be closed.
+    Qt::WindowFlags flags = (parentWidget() ? Qt::Dialog : Qt::Window) | Qt::WindowTitleHint |
+                            Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint;
     if (form_->closable()) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     if (form_->keepOnTop()) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
+}
+
+FormWindow* FormWindow::owner() const {
+    return qobject_cast<FormWindow*>(parentWidget());
+}
+
+FormWindow* FormWindow::Cover() const {
+    for (QObject* child : children())
+        if (auto* w = qobject_cast<FormWindow*>(child))
+            if (w->form() && w->form()->placement() == Placement::OverOwner && w->isVisible())
+                return w;
+    return nullptr;
+}
+
+std::vector<FormWindow*> FormWindow::Family() {
+    FormWindow* top = this;
+    while (FormWindow* up = top->owner()) top = up;
+    std::vector<FormWindow*> all{top};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (QObject* child : all[i]->children())
+            if (auto* w = qobject_cast<FormWindow*>(child)) all.push_back(w);
+    return all;
+}
+
+void FormWindow::Place() {
+    FormWindow* own = owner();
+    const bool beside_owner = own && own->isVisible() && !own->isMinimized();
+    QScreen* screen = beside_owner ? own->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // Before the first showing the frame is not known: take the owner's.
+    QMargins frame_margins;
+    if (own) {
+        const QRect outer = own->frameGeometry(), inner = own->geometry();
+        frame_margins = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                 outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    const QSize frame = size().grownBy(frame_margins);
+    const Placement placement = form_ ? form_->placement() : Placement::Centred;
+    if (beside_owner && placement == Placement::OverOwner) {
+        move(own->pos());
+        return;
+    }
+    if (beside_owner && placement == Placement::BesideOwner && own->form()) {
+        PlacementScene scene;
+        scene.screen = area;
+        scene.owner = own->frameGeometry();
+        // The owner's menus, and every control that shows the game or takes a click.
+        if (QMenuBar* bar = own->menuBar())
+            for (QAction* a : bar->actions()) {
+                const QRect r = bar->actionGeometry(a);
+                if (!r.isEmpty())
+                    scene.keepClear.emplace_back(bar->mapToGlobal(r.topLeft()), r.size());
+            }
+        for (const auto& c : own->form()->controls()) {
+            if (!c->visible()) continue;
+            if (!IsChildKind(c->kind()) && !c->onClick) continue;
+            const QRect r = own->ClientRect(*c);
+            scene.keepClear.emplace_back(own->canvas()->mapToGlobal(r.topLeft()), r.size());
+        }
+        for (FormWindow* w : Family())
+            if (w != this && w != own && w->isVisible() && !w->isMinimized())
+                scene.others.push_back(w->frameGeometry());
+        move(PlaceBeside(scene, frame));
+        return;
+    }
+    QRect r(QPoint(0, 0), frame);
+    r.moveCenter(area.center());
+    move(r.topLeft());
 }
 
 void FormWindow::ShowForm() {
     if (!placed_) {
         placed_ = true;
         adjustSize();
-        if (form_ && form_->centred()) {
-            if (QScreen* screen = QGuiApplication::primaryScreen()) {
-                QRect area = screen->availableGeometry();
-                QRect r(QPoint(0, 0), sizeHint());
-                r.moveCenter(area.center());
-                move(r.topLeft());
-            }
-        }
+        // Fixed in size: window managers then offer no resizing or maximising.
+        setFixedSize(size());
+        Place();
     }
     show();
     raise();
     activateWindow();
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window that stands over this one goes where it goes.
+    if (FormWindow* cover = Cover())
+        if (cover->pos() != pos()) cover->move(pos());
+}
+
+bool FormWindow::PressButton(const std::string& name) {
+    if (!form_ || !form_->enabled() || name.empty() || !form_->HasControl(name)) return false;
+    auto* b = qobject_cast<QPushButton*>(ChildOf(form_->C(name)));
+    if (!b || !b->isVisible() || !b->isEnabled()) return false;
+    b->click();
+    return true;
 }
 
 void FormWindow::Detach() {
@@ -195,6 +282,9 @@ void FormWindow::SyncChild(Control& c) {
         switch (c.kind()) {
             case ControlKind::Button: {
                 auto* b = new QPushButton(canvas_);
+                // Enter presses the button with the focus, as in a dialog.
+                b->setAutoDefault(true);
+                b->setDefault(c.name() == form_->defaultButton());
                 Control* control = &c;
                 connect(b, &QPushButton::clicked, this, [this, control] {
                     if (!form_) return;
@@ -270,7 +360,9 @@ void FormWindow::ControlChanged(Control& c) {
 void FormWindow::FormChanged() {
     if (!form_) return;
     setWindowTitle(QString::fromStdString(form_->caption()));
-    setEnabled(form_->enabled());
+    // The client area and menus take no input while the form is disabled; the
+    // window itself stays enabled, so that the windows it owns stay usable.
+    canvas_->setEnabled(form_->enabled());
     if (menu_bar_) menu_bar_->setEnabled(form_->enabled());
     RefreshMenus();
     canvas_->update();
@@ -378,6 +470,12 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     bool from_child = false;
     for (const auto& [control, child] : children_) from_child = from_child || child == focus;
     if (!from_child && PreviewKey(*event)) return;
+    if (form_ && event->modifiers() == Qt::NoModifier) {
+        const int k = event->key();
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && PressButton(form_->defaultButton()))
+            return;
+        if (k == Qt::Key_Escape && PressButton(form_->cancelButton())) return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -393,6 +491,25 @@ void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_)
         front_end_.WindowActivated(*this);
+    if (event->type() == QEvent::WindowStateChange) {
+        // The program's windows are minimised and restored together (most window
+        // managers do this for owned windows already; this covers the others).
+        static bool busy = false;
+        if (busy) return;
+        busy = true;
+        const bool minimised = isMinimized();
+        const bool was_minimised =
+            static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
+        if (minimised != was_minimised)
+            for (FormWindow* w : Family()) {
+                if (w == this || !w->isVisible() || w->isMinimized() == minimised) continue;
+                if (minimised)
+                    w->showMinimized();
+                else
+                    w->showNormal();
+            }
+        busy = false;
+    }
 }
 
 void FormWindow::BuildMenus() {

@@ -2,8 +2,8 @@
 
 #include "app/engine/game.h"
 #include "main_game/main_form.h"
-#include "side_windows/stats_layout.h"
 #include "side_windows/keep_on_top.h"
+#include "side_windows/stats_layout.h"
 
 namespace bj {
 namespace {
@@ -19,6 +19,8 @@ Rect ToRect(const sl::Rect& r) {
 StatisticsForm::StatisticsForm(Game& game)
     : Form(game.runtime(), "Statistics", sl::kWidth, sl::kHeight), game_(game), g_(game.g()) {
     own_picture_ = own_picture::kStatsPanel;
+    owner_ = &game.main();
+    placement_ = Placement::BesideOwner;
 }
 
 void StatisticsForm::CreateControls() {
