@@ -97,13 +97,13 @@ stack_pos() {
 active() { xdotool getactivewindow 2> /dev/null || echo 0; }
 hidden() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
 shown() { ! hidden "$1"; }
-# Windows a taskbar lists: managed, normal, not transient, not skipping it.
+# Windows a taskbar lists.
 taskbar_entries() {
   local n=0 id
   for id in $(xprop -root _NET_CLIENT_LIST | tr -d ',' | grep -o '0x[0-9a-f]*'); do
-    xprop -id "$id" WM_TRANSIENT_FOR | grep -q 'window id' && continue
+    # As strict as tint2: owned dialogs count unless they skip the taskbar.
     xprop -id "$id" _NET_WM_STATE | grep -q SKIP_TASKBAR && continue
-    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -Eq 'DOCK|DESKTOP|UTILITY|DIALOG|TOOLBAR' && continue
+    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -Eq 'DOCK|DESKTOP|TOOLBAR|MENU|SPLASH' && continue
     n=$((n + 1))
   done
   echo "$n"

@@ -1,5 +1,7 @@
 #include "platform/form_window.h"
 
+#include <xcb/xcb.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,6 +16,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/dot_matrix.h"
 #include "platform/front_end.h"
@@ -45,6 +50,30 @@ private:
 };
 
 namespace {
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+// Asks an X11 window manager to leave a window out of the taskbar and pager.
+// Set before the window is mapped; Qt keeps such states when it maps it.
+void SkipTaskbar(QWidget& window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
+    const xcb_atom_t skip[2] = {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    if (state == XCB_ATOM_NONE || skip[0] == XCB_ATOM_NONE || skip[1] == XCB_ATOM_NONE) return;
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 2, skip);
+    xcb_flush(c);
+}
 
 bool IsSystemColour(Colour c) {
     return (c & 0x80000000u) != 0;
@@ -238,6 +267,8 @@ void FormWindow::ShowForm() {
         setFixedSize(size());
         Place();
     }
+    // An owned window is part of its owner's taskbar entry.
+    if (owner() && !isVisible()) SkipTaskbar(*this);
     show();
     raise();
     activateWindow();
