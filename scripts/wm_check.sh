@@ -177,6 +177,21 @@ for name in ' Statistics' ' Reel Guide' 'Wins'; do
 done
 sleep 0.5
 
+# The new-game question shows its whole title ("Begin New Game").
+xdotool windowactivate --sync "$machine"
+xdotool key --clearmodifiers F2
+question=$(find_window 30 'Begin New Game')
+check "F2 asks before a new game" test -n "$question"
+if [ -n "$question" ]; then
+  sleep 0.5
+  shot 04b-new-game-question
+  read -r qx qy qw qh <<< "$(frame_of "$question")"
+  check "the question box is ${qw} wide, room for its title" test "$qw" -ge 230
+  xdotool windowactivate --sync "$question"
+  xdotool key --clearmodifiers Escape
+  sleep 0.5
+fi
+
 # 3. Move the machine, then START: the scripted draws win and the board opens.
 xdotool windowmove --sync "$machine" 60 40
 sleep 0.5
