@@ -25,6 +25,8 @@ FeatureForm::FeatureForm(Game& game)
       game_(game),
       g_(game.g()) {
     closable_ = false;
+    owner_ = &game.main();
+    placement_ = Placement::OverOwner;
 }
 
 MainForm& FeatureForm::main() {

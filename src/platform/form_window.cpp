@@ -1,5 +1,7 @@
 #include "platform/form_window.h"
 
+#include <xcb/xcb.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,10 +20,14 @@
 #include <QRadialGradient>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/dot_matrix.h"
 #include "platform/front_end.h"
 #include "platform/image_store.h"
+#include "platform/placement.h"
 
 namespace bj {
 
@@ -48,6 +54,30 @@ private:
 };
 
 namespace {
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+// Asks an X11 window manager to leave a window out of the taskbar and pager.
+// Set before the window is mapped; Qt keeps such states when it maps it.
+void SkipTaskbar(QWidget& window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
+    const xcb_atom_t skip[2] = {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    if (state == XCB_ATOM_NONE || skip[0] == XCB_ATOM_NONE || skip[1] == XCB_ATOM_NONE) return;
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 2, skip);
+    xcb_flush(c);
+}
 
 bool IsSystemColour(Colour c) {
     return (c & 0x80000000u) != 0;
@@ -183,8 +213,8 @@ void LensText(QPainter& p, const QRect& area, const Control& c, const QColor& in
 
 }  // namespace
 
-FormWindow::FormWindow(FrontEnd& front_end, Form& form, int serial)
-    : QWidget(nullptr), front_end_(front_end), form_(&form), serial_(serial) {
+FormWindow::FormWindow(FrontEnd& front_end, Form& form, int serial, FormWindow* owner)
+    : QWidget(owner), front_end_(front_end), form_(&form), serial_(serial) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -201,13 +231,16 @@ FormWindow::FormWindow(FrontEnd& front_end, Form& form, int serial)
     const QPixmap& icon = front_end_.images().Own(own_picture::kIcon);
     if (!icon.isNull()) setWindowIcon(QIcon(icon));
     ApplyFlags();
-    setEnabled(form.enabled());
     for (const auto& c : form.controls()) {
         if (IsChildKind(c->kind()))
             SyncChild(*c);
         else
             drawn_[c.get()] = ClientRect(*c);
     }
+    FormChanged();
+    // The default button has the focus until the form gives it elsewhere.
+    if (!form.defaultButton().empty() && form.HasControl(form.defaultButton()))
+        if (QWidget* b = ChildOf(form.C(form.defaultButton()))) b->setFocus(Qt::OtherFocusReason);
 }
 
 FormWindow::~FormWindow() = default;
@@ -217,29 +250,114 @@ QWidget* FormWindow::canvas() const {
 }
 
 void FormWindow::ApplyFlags() {
-    Qt::WindowFlags flags =
-        Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint;
+    // Every form has a fixed size: a title bar and a minimise button, never a
+    // maximise button. An owned window is a dialog of its owner (it stays above
+    // it and has no taskbar entry of its own); a close button only where the
+    // form can be closed.
+    Qt::WindowFlags flags = (parentWidget() ? Qt::Dialog : Qt::Window) | Qt::WindowTitleHint |
+                            Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint;
     if (form_->closable()) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     if (form_->keepOnTop()) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
+}
+
+FormWindow* FormWindow::owner() const {
+    return qobject_cast<FormWindow*>(parentWidget());
+}
+
+FormWindow* FormWindow::Cover() const {
+    for (QObject* child : children())
+        if (auto* w = qobject_cast<FormWindow*>(child))
+            if (w->form() && w->form()->placement() == Placement::OverOwner && w->isVisible())
+                return w;
+    return nullptr;
+}
+
+std::vector<FormWindow*> FormWindow::Family() {
+    FormWindow* top = this;
+    while (FormWindow* up = top->owner()) top = up;
+    std::vector<FormWindow*> all{top};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (QObject* child : all[i]->children())
+            if (auto* w = qobject_cast<FormWindow*>(child)) all.push_back(w);
+    return all;
+}
+
+void FormWindow::Place() {
+    FormWindow* own = owner();
+    const bool beside_owner = own && own->isVisible() && !own->isMinimized();
+    QScreen* screen = beside_owner ? own->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // Before the first showing the frame is not known: take the owner's.
+    QMargins frame_margins;
+    if (own) {
+        const QRect outer = own->frameGeometry(), inner = own->geometry();
+        frame_margins = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                 outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    const QSize frame = size().grownBy(frame_margins);
+    const Placement placement = form_ ? form_->placement() : Placement::Centred;
+    if (beside_owner && placement == Placement::OverOwner) {
+        move(own->pos());
+        return;
+    }
+    if (beside_owner && placement == Placement::BesideOwner && own->form()) {
+        PlacementScene scene;
+        scene.screen = area;
+        scene.owner = own->frameGeometry();
+        // The owner's menus, and every control that shows the game or takes a click.
+        if (QMenuBar* bar = own->menuBar())
+            for (QAction* a : bar->actions()) {
+                const QRect r = bar->actionGeometry(a);
+                if (!r.isEmpty())
+                    scene.keepClear.emplace_back(bar->mapToGlobal(r.topLeft()), r.size());
+            }
+        for (const auto& c : own->form()->controls()) {
+            if (!c->visible()) continue;
+            if (!IsChildKind(c->kind()) && !c->onClick) continue;
+            const QRect r = own->ClientRect(*c);
+            scene.keepClear.emplace_back(own->canvas()->mapToGlobal(r.topLeft()), r.size());
+        }
+        for (FormWindow* w : Family())
+            if (w != this && w != own && w->isVisible() && !w->isMinimized())
+                scene.others.push_back(w->frameGeometry());
+        move(PlaceBeside(scene, frame));
+        return;
+    }
+    QRect r(QPoint(0, 0), frame);
+    r.moveCenter(area.center());
+    move(r.topLeft());
 }
 
 void FormWindow::ShowForm() {
     if (!placed_) {
         placed_ = true;
         adjustSize();
-        if (form_ && form_->centred()) {
-            if (QScreen* screen = QGuiApplication::primaryScreen()) {
-                QRect area = screen->availableGeometry();
-                QRect r(QPoint(0, 0), sizeHint());
-                r.moveCenter(area.center());
-                move(r.topLeft());
-            }
-        }
+        // Fixed in size: window managers then offer no resizing or maximising.
+        setFixedSize(size());
+        Place();
     }
+    // An owned window is part of its owner's taskbar entry.
+    if (owner() && !isVisible()) SkipTaskbar(*this);
     show();
     raise();
     activateWindow();
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window that stands over this one goes where it goes.
+    if (FormWindow* cover = Cover())
+        if (cover->pos() != pos()) cover->move(pos());
+}
+
+bool FormWindow::PressButton(const std::string& name) {
+    if (!form_ || !form_->enabled() || name.empty() || !form_->HasControl(name)) return false;
+    auto* b = qobject_cast<QPushButton*>(ChildOf(form_->C(name)));
+    if (!b || !b->isVisible() || !b->isEnabled()) return false;
+    b->click();
+    return true;
 }
 
 void FormWindow::Detach() {
@@ -266,6 +384,9 @@ void FormWindow::SyncChild(Control& c) {
         switch (c.kind()) {
             case ControlKind::Button: {
                 auto* b = new QPushButton(canvas_);
+                // Enter presses the button with the focus, as in a dialog.
+                b->setAutoDefault(true);
+                b->setDefault(c.name() == form_->defaultButton());
                 Control* control = &c;
                 connect(b, &QPushButton::clicked, this, [this, control] {
                     if (!form_) return;
@@ -341,7 +462,9 @@ void FormWindow::ControlChanged(Control& c) {
 void FormWindow::FormChanged() {
     if (!form_) return;
     setWindowTitle(QString::fromStdString(form_->caption()));
-    setEnabled(form_->enabled());
+    // The client area and menus take no input while the form is disabled; the
+    // window itself stays enabled, so that the windows it owns stay usable.
+    canvas_->setEnabled(form_->enabled());
     if (menu_bar_) menu_bar_->setEnabled(form_->enabled());
     RefreshMenus();
     canvas_->update();
@@ -454,6 +577,12 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     bool from_child = false;
     for (const auto& [control, child] : children_) from_child = from_child || child == focus;
     if (!from_child && PreviewKey(*event)) return;
+    if (form_ && event->modifiers() == Qt::NoModifier) {
+        const int k = event->key();
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && PressButton(form_->defaultButton()))
+            return;
+        if (k == Qt::Key_Escape && PressButton(form_->cancelButton())) return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -469,6 +598,25 @@ void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && form_)
         front_end_.WindowActivated(*this);
+    if (event->type() == QEvent::WindowStateChange) {
+        // The program's windows are minimised and restored together (most window
+        // managers do this for owned windows already; this covers the others).
+        static bool busy = false;
+        if (busy) return;
+        busy = true;
+        const bool minimised = isMinimized();
+        const bool was_minimised =
+            static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
+        if (minimised != was_minimised)
+            for (FormWindow* w : Family()) {
+                if (w == this || !w->isVisible() || w->isMinimized() == minimised) continue;
+                if (minimised)
+                    w->showMinimized();
+                else
+                    w->showNormal();
+            }
+        busy = false;
+    }
 }
 
 void FormWindow::BuildMenus() {

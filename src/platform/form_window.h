@@ -11,6 +11,7 @@
 class QMenuBar;
 class QAction;
 class QKeyEvent;
+class QMoveEvent;
 
 namespace bj {
 
@@ -23,7 +24,8 @@ class FormCanvas;
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    FormWindow(FrontEnd& front_end, Form& form, int serial);
+    // owner: the window of the form's owner (null: a window of its own).
+    FormWindow(FrontEnd& front_end, Form& form, int serial, FormWindow* owner = nullptr);
     ~FormWindow() override;
 
     // Null once the form has been unloaded.
@@ -39,7 +41,11 @@ public:
     // The menu action of a form's menu item (null for a separator or no such item).
     QAction* ActionOf(const std::string& item_name) const;
 
-    // Shows the window (centred on the first showing when the form asks for it).
+    // The window this one belongs to (null: none).
+    FormWindow* owner() const;
+    // The shown window that stands over this one (null: none).
+    FormWindow* Cover() const;
+    // Shows the window; the first time, places it where the form asks.
     void ShowForm();
     // Lets go of the form before the engine discards its controls.
     void Detach();
@@ -56,11 +62,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Offers a key to a form with key preview; true when the form used it.
     bool PreviewKey(const QKeyEvent& event);
     void ApplyFlags();
+    void Place();
+    // The form's default or cancel button, pressed from the keyboard; false
+    // when the form has none.
+    bool PressButton(const std::string& name);
+    // This window's owner chain and everything those windows own.
+    std::vector<FormWindow*> Family();
     void BuildMenus();
     void RefreshMenus();
     void SyncChild(Control& control);

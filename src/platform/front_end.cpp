@@ -14,8 +14,12 @@ FrontEnd::FrontEnd(Runtime& runtime, const ImageStore& images)
 
 FrontEnd::~FrontEnd() {
     if (runtime_.observer() == this) runtime_.SetObserver(nullptr);
-    for (auto& [form, window] : windows_) delete window;
-    windows_.clear();
+    // A window takes the windows it owns with it: each is deleted once.
+    while (!windows_.empty()) {
+        FormWindow* w = windows_.begin()->second;
+        windows_.erase(windows_.begin());
+        delete w;
+    }
 }
 
 void FrontEnd::Run(const std::function<void()>& handler) {
@@ -34,7 +38,17 @@ void FrontEnd::FormLoaded(Form& form) {
         old->Detach();
         old->deleteLater();
     }
-    windows_[&form] = new FormWindow(*this, form, next_serial_++);
+    FormWindow* owner = form.owner() ? WindowOf(*form.owner()) : nullptr;
+    auto* w = new FormWindow(*this, form, next_serial_++, owner);
+    windows_[&form] = w;
+    // An owned window goes with its owner.
+    connect(w, &QObject::destroyed, this, [this, w] {
+        for (auto it = windows_.begin(); it != windows_.end(); ++it)
+            if (it->second == w) {
+                windows_.erase(it);
+                break;
+            }
+    });
 }
 
 void FrontEnd::FormShown(Form& form) {
@@ -70,6 +84,19 @@ void FrontEnd::FocusRequested(Control& control) {
 }
 
 void FrontEnd::WindowActivated(FormWindow& window) {
+    // A window that takes no input passes the activation on to the window that
+    // stands in for it (the feature board over the machine window).
+    if (window.form() && !window.form()->enabled()) {
+        if (FormWindow* cover = window.Cover()) {
+            QTimer::singleShot(0, cover, [cover] {
+                if (cover->isVisible() && !cover->isMinimized()) {
+                    cover->raise();
+                    cover->activateWindow();
+                }
+            });
+        }
+        return;
+    }
     const int previous = last_active_;
     last_active_ = window.serial();
     // Showing a window activates its form already (the engine does that); after

@@ -4,9 +4,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
+#include <QSpacerItem>
 #include <QThread>
 #include <QTime>
 #include <QUrl>
@@ -39,6 +42,22 @@ void QtHost::PlaySound(SoundId sound) {
     sounds_->Play(SoundFile(sound));
 }
 
+void QtHost::WidenForTitle(QMessageBox& box) {
+    // A box is as wide as its text; a title longer than the text would be cut by
+    // the title bar. The title bar's font is the window manager's: allow for a
+    // bold one somewhat larger than ours, and for the icon and buttons beside it.
+    QFont title_font = box.font();
+    title_font.setBold(true);
+    const int title = QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) * 5 / 4;
+    constexpr int kTitleBarExtras = 120;
+    // A message box sizes itself from its layout; a spacer as wide as needed
+    // across the whole grid is the way to widen it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(title + kTitleBarExtras, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 MsgResult QtHost::MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                              MsgIcon icon) {
     QMessageBox box(QApplication::activeWindow());
@@ -68,6 +87,7 @@ MsgResult QtHost::MessageBox(const std::string& text, const std::string& title, 
         box.setStandardButtons(QMessageBox::Ok);
     }
     box.setWindowModality(Qt::ApplicationModal);
+    WidenForTitle(box);
     const int answer = box.exec();
     if (buttons == MsgButtons::Ok) return MsgResult::Ok;
     return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;

@@ -9,6 +9,7 @@
 
 #include "runtime/host.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace bj {
@@ -42,6 +43,9 @@ public:
                                              const std::string& value) override;
     bool StartProgram(const std::string& path) override;
     std::string ProgramFolder() override;
+
+    // Makes a message box wide enough to show its whole title.
+    static void WidenForTitle(QMessageBox& box);
 
     // Sets or clears the stay-on-top hint of a window without moving it.
     static void SetStayOnTop(QWidget& window, bool on);

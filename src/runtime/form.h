@@ -27,6 +27,13 @@ struct Menu {
     std::vector<MenuItem> items;
 };
 
+// Where a window opens the first time it is shown.
+enum class Placement {
+    Centred,      // centred on the screen
+    OverOwner,    // exactly over its owner, which it stands in for while open
+    BesideOwner,  // near its owner, clear of the owner's controls where the screen allows
+};
+
 // A window: controls with their design values, timers, menus and the form's own
 // fields (members of the derived class). Loading creates the controls and timers
 // anew from their design values; the fields live on from one visit to the next.
@@ -68,7 +75,13 @@ public:
     const std::string& ownPicture() const { return own_picture_; }
     // Whether the player may close the window with its close box.
     bool closable() const { return closable_; }
-    bool centred() const { return centred_; }
+    // The window this one belongs to (null: none): it stays above its owner,
+    // has no taskbar entry of its own and is minimised with it.
+    Form* owner() const { return owner_; }
+    Placement placement() const { return placement_; }
+    // The buttons that Enter and Escape press (empty: none).
+    const std::string& defaultButton() const { return default_button_; }
+    const std::string& cancelButton() const { return cancel_button_; }
     bool keepOnTop() const { return keep_on_top_; }
     // Asks the host to keep the window above all others; what the host says.
     bool SetKeepOnTop(bool on);
@@ -117,7 +130,10 @@ protected:
 
     std::string own_picture_;
     bool closable_ = true;
-    bool centred_ = true;
+    Form* owner_ = nullptr;
+    Placement placement_ = Placement::Centred;
+    std::string default_button_;
+    std::string cancel_button_;
     std::vector<Menu> menus_;
 
 private:

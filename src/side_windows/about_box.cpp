@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/engine/game.h"
+#include "main_game/main_form.h"
 
 namespace bj {
 namespace {
@@ -12,7 +13,12 @@ constexpr std::size_t kBufferSize = 1024;
 
 }  // namespace
 
-AboutForm::AboutForm(Game& game) : Form(game.runtime(), "About", 420, 214), game_(game) {}
+AboutForm::AboutForm(Game& game) : Form(game.runtime(), "About", 420, 214), game_(game) {
+    owner_ = &game.main();
+    placement_ = Placement::BesideOwner;
+    default_button_ = "cmdOK";
+    cancel_button_ = "cmdOK";
+}
 
 void AboutForm::CreateControls() {
     picIcon = &AddControl("picIcon", ControlKind::Picture, {18, 18, 64, 64});

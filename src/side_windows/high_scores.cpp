@@ -19,6 +19,10 @@ HighscoreForm::HighscoreForm(Game& game)
     : Form(game.runtime(), "Highscore", 560, 500), game_(game), g_(game.g()) {}
 
 void HighscoreForm::CreateControls() {
+    // After an exit the table stands alone: the machine window goes.
+    const bool alone = g_.exiting == 1;
+    owner_ = alone ? nullptr : &game_.main();
+    placement_ = alone ? Placement::Centred : Placement::BesideOwner;
     Label1 = &AddControl("Label1", ControlKind::Label, {20, 10, 520, 40});
     Label1->SetText("HighScores");
     Label1->SetFont("Arial Black", 22, true);

@@ -2,6 +2,7 @@
 
 #include "app/engine/game.h"
 #include "runtime/image_ids.h"
+#include "main_game/main_form.h"
 #include "side_windows/high_scores.h"
 #include "side_windows/keep_on_top.h"
 
@@ -20,7 +21,10 @@ std::size_t CharacterCount(const std::string& s) {
 }  // namespace
 
 EnternameForm::EnternameForm(Game& game)
-    : Form(game.runtime(), "Entername", 420, 220), game_(game), g_(game.g()) {}
+    : Form(game.runtime(), "Entername", 420, 220), game_(game), g_(game.g()) {
+    owner_ = &game.main();
+    placement_ = Placement::BesideOwner;
+}
 
 void EnternameForm::CreateControls() {
     Label1 = &AddControl("Label1", ControlKind::Label, {10, 14, 400, 28});

@@ -2,6 +2,7 @@
 
 #include "app/engine/game.h"
 #include "runtime/image_ids.h"
+#include "main_game/main_form.h"
 #include "side_windows/keep_on_top.h"
 
 namespace bj {
@@ -14,7 +15,10 @@ constexpr int P(int twips) {
 }  // namespace
 
 ReelguideForm::ReelguideForm(Game& game)
-    : Form(game.runtime(), "Reelguide", P(6720), P(8400)), g_(game.g()) {}
+    : Form(game.runtime(), "Reelguide", P(6720), P(8400)), g_(game.g()) {
+    owner_ = &game.main();
+    placement_ = Placement::BesideOwner;
+}
 
 void ReelguideForm::CreateControls() {
     auto box = [this](const char* name, int left, int top, int width, int height) {

@@ -20,6 +20,8 @@ Rect ToRect(const sl::Rect& r) {
 StatisticsForm::StatisticsForm(Game& game)
     : Form(game.runtime(), "Statistics", sl::kWidth, sl::kHeight), game_(game), g_(game.g()) {
     own_picture_ = own_picture::kStatsPanel;
+    owner_ = &game.main();
+    placement_ = Placement::BesideOwner;
 }
 
 void StatisticsForm::CreateControls() {

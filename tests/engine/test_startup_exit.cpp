@@ -45,6 +45,20 @@ TEST_F(StartUp, LogoThenMachineWindowWithANewGame) {
     EXPECT_EQ(main().nudgeLampStep, 1);
 }
 
+TEST_F(StartUp, ClosingTheLogoEarlyStartsTheGameAsItsEndWould) {
+    Start(false);
+    Run(10 * 50);
+    game->runtime().Dispatch([&] { game->kestrel().RequestClose(); });
+    EXPECT_FALSE(game->kestrel().loaded());
+    EXPECT_TRUE(main().shown());
+    EXPECT_EQ(Display(), " 0.00               10.00");
+    EXPECT_TRUE(main().start->enabled());
+    // Nothing of the logo is left to run: its timer went with it.
+    Run(60 * 50);
+    EXPECT_FALSE(game->kestrel().loaded());
+    EXPECT_TRUE(main().shown());
+}
+
 TEST_F(StartUp, OutOfRangeStoredValuesAreUsedAsTheyStand) {
     WriteFile("game.dat",
               "100\r\n80\r\n0\r\n125\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n8\r\n15\r\n9\r\n\"on\"\r\n"

@@ -218,8 +218,10 @@ TEST_F(FrontEndTest, ClicksGoToTheTopmostEnabledPictureOfAnEnabledForm) {
     EXPECT_EQ(form->clicks, 1);
 
     front->Run([this] { form->SetEnabled(false); });
-    EXPECT_FALSE(w->isEnabled());
+    EXPECT_FALSE(w->canvas()->isEnabled());
     EXPECT_FALSE(w->menuBar()->isEnabled());
+    // The window itself stays enabled: the windows it owns take input.
+    EXPECT_TRUE(w->isEnabled());
     Press(canvas, {20, 20});
     EXPECT_EQ(form->clicks, 1);
 }

@@ -25,11 +25,18 @@ void KestrelForm::OnLoad() {
 
 void KestrelForm::Timer1_Timer() {
     ticks = static_cast<std::int16_t>(ticks + 1);
-    if (ticks == kTicks) {
-        timer1_->SetEnabled(false);
-        Unload();
-        game_.main().Show();
-    }
+    if (ticks == kTicks) Finish();
+}
+
+void KestrelForm::Finish() {
+    timer1_->SetEnabled(false);
+    Unload();
+    game_.main().Show();
+}
+
+bool KestrelForm::OnQueryUnload() {
+    Finish();
+    return false;
 }
 
 }  // namespace bj

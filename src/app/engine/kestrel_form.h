@@ -10,18 +10,22 @@ class Game;
 // The logo window: shown for 35 ticks of 50 ms while the machine window loads
 // behind it.
 class KestrelForm : public Form {
-  public:
+public:
     explicit KestrelForm(Game& game);
 
     void Timer1_Timer();
+    // The end of the logo: unloads it and shows the machine window.
+    void Finish();
     std::int16_t ticks = 0;
     static constexpr int kTicks = 35;
 
-  protected:
+protected:
     void CreateControls() override;
     void OnLoad() override;
+    // Closing the logo early ends it as its last tick would.
+    bool OnQueryUnload() override;
 
-  private:
+private:
     Game& game_;
     Timer* timer1_ = nullptr;
 };
