@@ -1,5 +1,6 @@
 // desktop_bench: the program as a desktop feels it, measured side by side with
-// a bare Qt Widgets window (800 x 548, one precise timer) in the same run.
+// a bare Qt Widgets window (800 x 548, one precise timer repainting it, 150 ms
+// at rest as the lamp flasher, 40 ms for lateness) in the same run.
 //
 //   desktop_bench [--rounds N] [--idle S] [--play S] [--game PATH]
 //
@@ -28,6 +29,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -82,10 +84,21 @@ void PrintLateness(const std::vector<double>& late_us) {
 
 // ---- child modes -------------------------------------------------------------
 
-// The reference: a plain window and one precise repeating timer.
+// A plain window that changes colour at each tick, as a lamp flashes.
+class Flasher : public QWidget {
+public:
+    bool lit = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), lit ? Qt::yellow : Qt::darkYellow);
+    }
+};
+
+// The reference: a plain window and one precise repeating timer that repaints it.
 int BareWindow(int argc, char** argv, int interval_ms, double seconds) {
     QApplication app(argc, argv);
-    QWidget window;
+    Flasher window;
     window.setFixedSize(kWidth, kHeight);
     window.show();
     std::vector<double> late_us;
@@ -96,6 +109,8 @@ int BareWindow(int argc, char** argv, int interval_ms, double seconds) {
         const std::int64_t now = NowNs();
         expected += static_cast<std::int64_t>(interval_ms) * 1'000'000;
         late_us.push_back(static_cast<double>(now - expected) / 1000.0);
+        window.lit = !window.lit;
+        window.update();
     });
     expected = NowNs();
     timer.start(interval_ms);
@@ -304,6 +319,7 @@ int main(int argc, char** argv) {
     if (argc >= 4 && std::strcmp(argv[1], "--play") == 0)
         return Play(argc, argv, std::atof(argv[2]), argv[3]);
 
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     int rounds = 3;
     double idle = 10, play = 20;
     const fs::path self = fs::canonical("/proc/self/exe");

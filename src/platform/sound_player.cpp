@@ -2,11 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -21,10 +26,11 @@
 // each play and, with no audio server, reports playing for ever.
 //
 // The mixer runs in the files' own format (44.1 kHz, 16-bit, mono), so a sound
-// is played straight from the file's decoded samples: no conversion buffers,
-// and no second channel of the same samples. Every WAV in the folder is read
-// when the player starts (on its own thread): a lazy first play would read the
-// disk on the caller's thread.
+// is played straight from the file, mapped into memory: no decoded copy, no
+// conversion buffers, and no second channel of the same samples; its pages
+// are read in when it first plays (a file in another format is decoded and
+// converted instead). Every WAV in the folder is opened when the player starts
+// (on its own thread): a lazy first play would open it on the caller's thread.
 //
 // An open SDL device mixes a buffer every period even when silent, paused or
 // not, which wakes the process about ninety times a second. The device is
@@ -50,23 +56,86 @@ constexpr int kExpireMs = kFadeMs + 30;
 
 using Clock = std::chrono::steady_clock;
 
-// A decoded sound in the mixer's format.
+// A sound in the mixer's format: the file itself, mapped, when it is in that
+// format already (so its samples cost memory only while they are played), else
+// decoded and converted.
 struct Sound {
     Mix_Chunk chunk{};
-    Uint8* samples = nullptr;
-    bool from_wav = false;  // samples owned by SDL_LoadWAV (else by SDL_malloc)
+    Uint8* samples = nullptr;  // decoded: owned through SDL
+    bool from_wav = false;     // decoded by SDL_LoadWAV (else SDL_malloc)
+    void* map = nullptr;       // mapped: the whole file
+    std::size_t map_length = 0;
     Clock::duration length{};
 
     ~Sound() {
+        if (map) munmap(map, map_length);
         if (from_wav) {
             SDL_FreeWAV(samples);
         } else {
             SDL_free(samples);
         }
     }
+
+    void SetSamples(Uint8* data, Uint32 bytes) {
+        chunk.allocated = 0;
+        chunk.abuf = data;
+        chunk.alen = bytes;
+        chunk.volume = MIX_MAX_VOLUME;
+        length = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(static_cast<double>(bytes) / (2.0 * kFrequency)));
+    }
 };
 
+std::uint32_t Le(const Uint8* p, int size) {
+    std::uint32_t v = 0;
+    for (int i = size - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+// Maps a WAV file that holds plain PCM in the mixer's format; null otherwise.
+std::unique_ptr<Sound> Map(const std::filesystem::path& path) {
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN) return nullptr;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    void* map = MAP_FAILED;
+    std::size_t size = 0;
+    if (fstat(fd, &info) == 0 && info.st_size >= 12) {
+        size = static_cast<std::size_t>(info.st_size);
+        // Private and writable: the mixer only reads, and a stray write would
+        // stay in this process.
+        map = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+    }
+    close(fd);
+    if (map == MAP_FAILED) return nullptr;
+    auto sound = std::make_unique<Sound>();
+    sound->map = map;
+    sound->map_length = size;
+    auto* bytes = static_cast<Uint8*>(map);
+    if (std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0)
+        return nullptr;
+    bool format_ok = false;
+    for (std::size_t at = 12; at + 8 <= size;) {
+        const std::size_t chunk = Le(bytes + at + 4, 4);
+        const std::size_t body = at + 8;
+        if (std::memcmp(bytes + at, "fmt ", 4) == 0 && body + 16 <= size) {
+            format_ok = Le(bytes + body, 2) == 1 &&
+                        Le(bytes + body + 2, 2) == static_cast<std::uint32_t>(kChannels) &&
+                        Le(bytes + body + 4, 4) == static_cast<std::uint32_t>(kFrequency) &&
+                        Le(bytes + body + 14, 2) == 16;
+        } else if (std::memcmp(bytes + at, "data", 4) == 0) {
+            if (!format_ok) return nullptr;
+            const std::size_t available = std::min(chunk, size - body) & ~std::size_t{1};
+            sound->SetSamples(bytes + body, static_cast<Uint32>(available));
+            return sound;
+        }
+        at = body + chunk + (chunk & 1);
+    }
+    return nullptr;
+}
+
 std::unique_ptr<Sound> Decode(const std::filesystem::path& path) {
+    if (auto mapped = Map(path)) return mapped;
     SDL_AudioSpec spec{};
     Uint8* data = nullptr;
     Uint32 length = 0;
@@ -93,12 +162,7 @@ std::unique_ptr<Sound> Decode(const std::filesystem::path& path) {
         sound->from_wav = false;
         length = static_cast<Uint32>(cvt.len_cvt);
     }
-    sound->chunk.allocated = 0;
-    sound->chunk.abuf = sound->samples;
-    sound->chunk.alen = length;
-    sound->chunk.volume = MIX_MAX_VOLUME;
-    sound->length = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(static_cast<double>(length) / (2.0 * kFrequency)));
+    sound->SetSamples(sound->samples, length);
     return sound;
 }
 
