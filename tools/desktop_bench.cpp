@@ -107,8 +107,11 @@ int BareWindow(int argc, char** argv, int interval_ms, double seconds) {
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         const std::int64_t now = NowNs();
-        expected += static_cast<std::int64_t>(interval_ms) * 1'000'000;
+        const std::int64_t interval = static_cast<std::int64_t>(interval_ms) * 1'000'000;
+        expected += interval;
         late_us.push_back(static_cast<double>(now - expected) / 1000.0);
+        // Like the engine's timers, Qt's starts a new period after missing one.
+        if (now - expected > interval) expected = now;
         window.lit = !window.lit;
         window.update();
     });
@@ -117,7 +120,7 @@ int BareWindow(int argc, char** argv, int interval_ms, double seconds) {
     if (seconds > 0) {
         QTimer::singleShot(static_cast<int>(seconds * 1000), &app, [&] {
             PrintLateness(late_us);
-            QCoreApplication::quit();
+            QCoreApplication::exit(0);
         });
     }
     return QApplication::exec();
@@ -171,8 +174,10 @@ int Play(int argc, char** argv, double seconds, const fs::path& sounds) {
         });
         // After the logo has gone.
         QTimer::singleShot(2500, &app, [&] { player.start(300); });
+        // exit(), not quit(): quit() asks the windows to close, and the game's
+        // main window answers that with its exit sequence.
         QTimer::singleShot(static_cast<int>((2.5 + seconds) * 1000), &app,
-                           [] { QCoreApplication::quit(); });
+                           [] { QCoreApplication::exit(0); });
         QApplication::exec();
         front_end.driver().SetLatenessProbe(nullptr);
     }
