@@ -234,7 +234,12 @@ struct Figures {
 // Starts a program and measures its start, memory and rest.
 Figures Measure(const std::vector<std::string>& args, double idle_seconds) {
     Figures f;
-    Display* display = XOpenDisplay(nullptr);
+    // A loaded X server may turn a connection away for a moment: try again.
+    Display* display = nullptr;
+    for (int attempt = 0; attempt < 20 && !display; ++attempt) {
+        display = XOpenDisplay(nullptr);
+        if (!display) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
     if (!display) {
         std::fprintf(stderr, "desktop_bench: no X display\n");
         std::exit(1);

@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
     std::vector<double> cold, warm, missing;
     {
         bj::SoundPlayer lazy(late.string());
+        lazy.hasDevice();  // started: later files are read by Play itself
         for (const auto& f : files) fs::copy_file(folder / f, late / f);
         for (const auto& f : files) {
             start = Clock::now();
