@@ -2,11 +2,13 @@
 //
 //   sound_bench [SOUNDS_DIR]      (default: ../sounds beside this program)
 //
-// Measures the start-up cost of the player (which decodes every WAV), the time
-// Play() spends on the calling thread when the sound has to be read from disk
-// first (cold) and when it is already in memory (warm), the cost of decoding
-// each file on its own, and the delay from Play() to the first audible samples
-// leaving the mixer. Without a sound card, run it as SDL_AUDIODRIVER=dummy or
+// Measures the start-up cost of the player (which opens the device and decodes
+// every WAV on its own thread), the time Play() spends on the calling thread
+// when the sound has to be read from disk first (cold) and when it is already
+// in memory (warm), the cost of decoding each file on its own, and the delay
+// from Play() to the first audible samples leaving the mixer: during play, and
+// for the first sound once the device has gone to sleep (as after an idle
+// minute). Without a sound card, run it as SDL_AUDIODRIVER=dummy or
 // SDL_AUDIODRIVER=disk: both pace the mixer in real time.
 
 #include <SDL.h>
@@ -106,13 +108,18 @@ int main(int argc, char** argv) {
     const fs::path empty = fs::temp_directory_path() / "bj_sound_bench_empty";
     fs::create_directories(empty);
     auto start = Clock::now();
-    { bj::SoundPlayer device_only(empty.string()); }
+    {
+        bj::SoundPlayer device_only(empty.string());
+        device_only.hasDevice();
+    }
     const double open_us = MicrosSince(start);
     fs::remove_all(empty);
     start = Clock::now();
     bj::SoundPlayer player(folder.string());
+    const double return_us = MicrosSince(start);
+    const bool device = player.hasDevice();
     const double construct_us = MicrosSince(start);
-    if (!player.hasDevice()) {
+    if (!device) {
         std::printf("no audio device (driver %s): every Play is silent\n",
                     SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "none");
         return 0;
@@ -123,7 +130,8 @@ int main(int argc, char** argv) {
     std::printf("driver %s, %d Hz, %d channels, %zu files in %s\n", SDL_GetCurrentAudioDriver(),
                 freq, channels, files.size(), folder.string().c_str());
     std::printf("%-44s %.1f us\n", "SoundPlayer construction, empty folder", open_us);
-    std::printf("%-44s %.1f us\n", "SoundPlayer construction (decodes all)", construct_us);
+    std::printf("%-44s %.1f us\n", "SoundPlayer construction returns", return_us);
+    std::printf("%-44s %.1f us\n", "SoundPlayer ready (decoded all)", construct_us);
 
     // Decoding each file on its own (what a lazy first play would pay).
     std::vector<double> load;
@@ -145,6 +153,7 @@ int main(int argc, char** argv) {
     std::vector<double> cold, warm, missing;
     {
         bj::SoundPlayer lazy(late.string());
+        lazy.hasDevice();  // started: later files are read by Play itself
         for (const auto& f : files) fs::copy_file(folder / f, late / f);
         for (const auto& f : files) {
             start = Clock::now();
@@ -208,5 +217,41 @@ int main(int argc, char** argv) {
     Mix_HaltChannel(-1);
     if (!delay.empty()) Print("Play -> first audible samples mixed", delay);
     if (lost) std::printf("%d trials never heard within 1 s\n", lost);
+
+    // The first sound once the device sleeps: it is opened again on the
+    // player's thread, and the sound starts when it is.
+    std::vector<double> wake;
+    lost = 0;
+    for (int trial = 0; trial < 5; ++trial) {
+        const auto asleep_by = Clock::now() + std::chrono::seconds(30);
+        while (player.awake() && Clock::now() < asleep_by)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (player.awake()) {
+            std::printf("the device did not go to sleep\n");
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // The mixer keeps its post-mix hook across closing and opening.
+        Mix_SetPostMix(PostMix, nullptr);
+        g_heard_at.store(0);
+        g_armed.store(true, std::memory_order_release);
+        const auto t0 = Clock::now();
+        player.Play(files[static_cast<std::size_t>(trial) % files.size()]);
+        while (g_heard_at.load(std::memory_order_acquire) == 0 &&
+               Clock::now() - t0 < std::chrono::seconds(1)) {
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        g_armed.store(false);
+        Mix_SetPostMix(nullptr, nullptr);
+        const std::int64_t heard = g_heard_at.load();
+        if (heard == 0) {
+            ++lost;
+            continue;
+        }
+        const auto t_heard = Clock::time_point(Clock::duration(heard));
+        wake.push_back(std::chrono::duration<double, std::micro>(t_heard - t0).count());
+    }
+    if (!wake.empty()) Print("Play after sleep -> first audible samples", wake);
+    if (lost) std::printf("%d wake-up trials never heard within 1 s\n", lost);
     return 0;
 }

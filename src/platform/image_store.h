@@ -9,12 +9,13 @@
 
 namespace bj {
 
-// Every picture of the program, decoded once from the compiled-in resources.
-// Looking a picture up hands back a reference to the decoded pixmap: nothing is
-// decoded, copied or allocated after construction. Construct it only once a
-// QGuiApplication exists.
+// Every picture of the program, kept compressed in the compiled-in resources
+// and decoded the first time it is looked up, then kept: later lookups hand
+// back a reference to that same pixmap, so nothing is decoded, copied or
+// allocated again. A start-up therefore decodes only what its first windows
+// show. Use it on the GUI thread, once a QGuiApplication exists.
 class ImageStore {
-  public:
+public:
     ImageStore();
     ImageStore(const ImageStore&) = delete;
     ImageStore& operator=(const ImageStore&) = delete;
@@ -27,20 +28,36 @@ class ImageStore {
     // unknown name.
     const QPixmap& Own(const std::string& name) const;
 
-    // Names of catalogue entries whose picture could not be loaded or has the
-    // wrong size (empty when the resources are complete).
-    const std::vector<std::string>& problems() const { return problems_; }
+    // Names of catalogue entries whose picture is missing, unreadable or of the
+    // wrong size (empty when the resources are complete). Reads every
+    // picture's header, without keeping a decoded copy.
+    const std::vector<std::string>& problems() const;
+
+    // How many pictures have been decoded so far.
+    int decoded() const { return decoded_; }
 
     // Makes the bundled fonts available to the application (once; later calls
-    // do nothing).
+    // do nothing). The fonts are used in place from the resources, not copied.
     static void RegisterFonts();
     // The family of the bundled bold face, for lettering drawn by the program.
     static QString BoldFamily();
 
-  private:
-    std::vector<QPixmap> images_;
-    std::unordered_map<std::string, QPixmap> own_;
-    std::vector<std::string> problems_;
+private:
+    struct Entry {
+        QString path;
+        int width = 0;
+        int height = 0;
+        bool loaded = false;
+        QPixmap pixmap;
+    };
+    const QPixmap& Decode(Entry& entry) const;
+
+    // Sized once at construction: references into them stay valid.
+    mutable std::vector<Entry> images_;
+    mutable std::unordered_map<std::string, Entry> own_;
+    mutable std::vector<std::string> problems_;
+    mutable bool checked_ = false;
+    mutable int decoded_ = 0;
     QPixmap null_;
 };
 

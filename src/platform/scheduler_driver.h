@@ -1,15 +1,19 @@
 #pragma once
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
+
+class QSocketNotifier;
 
 namespace bj {
 
 class Runtime;
 
-// Runs the engine's timers on the real clock: one precise single-shot timer is
-// armed for the scheduler's next due tick and nothing at all when no timer runs.
+// Runs the engine's timers on the real clock: one wake-up is armed for the
+// scheduler's next due tick, at that tick's exact time on the monotonic clock
+// (a timerfd watched by the event loop, to the nanosecond), and nothing at all
+// when no timer runs.
 class SchedulerDriver : public QObject {
     Q_OBJECT
 public:
@@ -18,11 +22,12 @@ public:
     static constexpr int kBusyRetryMs = 15;
 
     explicit SchedulerDriver(Runtime& runtime, QObject* parent = nullptr);
+    ~SchedulerDriver() override;
 
-    // The scheduler's clock: milliseconds on the monotonic clock.
+    // The scheduler's clock: whole milliseconds on the monotonic clock.
     std::int64_t Now() const;
 
-    // Arms the timer for the next due tick (or disarms it when none is due).
+    // Arms the wake-up for the next due tick (or disarms it when none is due).
     void Arm();
     // Runs every tick due now, then arms again; held back while a handler runs.
     void Tick();
@@ -30,13 +35,28 @@ public:
     // first, and timers the event switches on count from now.
     void Sync();
 
-    bool armed() const { return timer_.isActive(); }
+    bool armed() const { return armed_; }
+
+    // For measurements: called at each timed wake-up that runs a due tick, with
+    // how late it came, in nanoseconds after the tick's due time.
+    void SetLatenessProbe(std::function<void(std::int64_t)> probe) { probe_ = std::move(probe); }
 
 private:
+    std::int64_t ClockNs() const;
+    // Wakes at the given monotonic time (nanoseconds).
+    void WakeAt(std::int64_t ns);
+    void Disarm();
+    void Woken();
+
     Runtime& runtime_;
-    QTimer timer_;
-    QElapsedTimer clock_;
-    std::int64_t origin_ = 0;
+    std::int64_t origin_ = 0;    // the scheduler's time at start, in ms
+    std::int64_t start_ns_ = 0;  // the monotonic clock at start
+    int fd_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
+    QTimer fallback_;  // only when no timerfd could be made
+    bool armed_ = false;
+    std::int64_t wake_ns_ = 0;
+    std::function<void(std::int64_t)> probe_;
 };
 
 }  // namespace bj

@@ -91,6 +91,21 @@ TEST(ImageStore, LookupsHandBackTheStoredPixmapOrANullOne) {
     EXPECT_TRUE(store.Own("no-such-picture").isNull());
 }
 
+TEST(ImageStore, PicturesAreDecodedOnFirstUseAndOnlyOnce) {
+    const bj::ImageStore store;
+    EXPECT_EQ(store.decoded(), 0);
+    EXPECT_TRUE(store.problems().empty());
+    EXPECT_EQ(store.decoded(), 0) << "checking the resources keeps no decoded picture";
+    const QPixmap& logo = store.Own(bj::own_picture::kLogo);
+    EXPECT_FALSE(logo.isNull());
+    EXPECT_EQ(&store.Own(bj::own_picture::kLogo), &logo);
+    EXPECT_EQ(store.decoded(), 1);
+    const QPixmap& reel = store.Get(bj::Img("icp"));
+    EXPECT_EQ(reel.size(), QSize(110, 256));
+    EXPECT_EQ(&store.Get(bj::Img("icp")), &reel);
+    EXPECT_EQ(store.decoded(), 2);
+}
+
 TEST(ImageStore, UnlitLooksAreClearlyDarkerThanLitOnes) {
     const auto pairs = LitDarkPairs();
     // 16 reels, 39 trail lamps, 8 bonus and 11 money lamps and 20 buttons.

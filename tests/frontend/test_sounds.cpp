@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sound_player.h"
@@ -114,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(AllSounds, SoundFile, ::testing::ValuesIn(kSoundFiles),
 // The player tests run on SDL's dummy driver: a real mixer, paced in real time,
 // with no sound card.
 class SoundPlayerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (const char* driver = std::getenv("SDL_AUDIODRIVER")) saved_driver_ = driver;
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -136,23 +140,111 @@ class SoundPlayerTest : public ::testing::Test {
     std::string saved_driver_;
 };
 
+// Polls the player (the dummy driver mixes in real time) for up to two seconds.
+template <typename Condition>
+bool WaitFor(Condition condition) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// A mono 16-bit 44.1 kHz WAV of the given samples.
+void WriteWav(const fs::path& path, const std::vector<std::int16_t>& samples) {
+    std::ofstream out(path, std::ios::binary);
+    auto put = [&](std::uint32_t v, int size) {
+        for (int i = 0; i < size; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
+    out << "RIFF";
+    put(36 + bytes, 4);
+    out << "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(44100, 4);
+    put(88200, 4);
+    put(2, 2);
+    put(16, 2);
+    out << "data";
+    put(bytes, 4);
+    for (std::int16_t v : samples) put(static_cast<std::uint16_t>(v), 2);
+}
+
 TEST_F(SoundPlayerTest, EachSoundCutsOffThePreviousOne) {
     bj::SoundPlayer player(kSoundsDir.string());
     ASSERT_TRUE(player.hasDevice());
     player.Play("jackpot.wav");
-    ASSERT_EQ(Mix_Playing(-1), 1);
-    Mix_Chunk* first = Mix_GetChunk(0);
-    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(player.Playing(), "jackpot.wav");
 
     player.Play("reelstop.wav");
-    EXPECT_EQ(Mix_Playing(-1), 1) << "only one sound at a time";
-    EXPECT_NE(Mix_GetChunk(0), first) << "the new sound replaced the old one";
+    EXPECT_EQ(player.Playing(), "reelstop.wav") << "the new sound replaced the old one";
+    EXPECT_TRUE(WaitFor([] { return Mix_Playing(-1) == 1; }))
+        << "the cut sound stops within moments: only one sound at a time";
 
     // A missing file is silent and leaves the current sound alone.
-    Mix_Chunk* second = Mix_GetChunk(0);
     player.Play("no-such-sound.wav");
     player.Play("");
-    EXPECT_EQ(Mix_GetChunk(0), second);
+    EXPECT_EQ(player.Playing(), "reelstop.wav");
+}
+
+// The output of the mixer, as it leaves for the device.
+std::mutex g_mixed_lock;
+std::vector<std::int16_t> g_mixed;
+
+void Capture(void*, Uint8* stream, int len) {
+    std::lock_guard lock(g_mixed_lock);
+    const auto* s = reinterpret_cast<const std::int16_t*>(stream);
+    g_mixed.insert(g_mixed.end(), s, s + len / 2);
+}
+
+TEST_F(SoundPlayerTest, ACutSoundFadesOutInsteadOfClicking) {
+    std::vector<std::int16_t> tone(44100);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = static_cast<std::int16_t>(
+            20000 * std::sin(2 * M_PI * 440 * static_cast<double>(i) / 44100.0));
+    WriteWav(scratch_ / "tone.wav", tone);
+    WriteWav(scratch_ / "hush.wav", std::vector<std::int16_t>(22050, 0));
+    bj::SoundPlayer player(scratch_.string());
+    ASSERT_TRUE(player.hasDevice());
+    Mix_SetPostMix(Capture, nullptr);
+    player.Play("tone.wav");
+    ASSERT_TRUE(WaitFor([] {
+        std::lock_guard lock(g_mixed_lock);
+        return g_mixed.size() > 4000;
+    }));
+    player.Play("hush.wav");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Mix_SetPostMix(nullptr, nullptr);
+
+    std::lock_guard lock(g_mixed_lock);
+    std::size_t last = g_mixed.size();
+    while (last > 0 && g_mixed[last - 1] == 0) --last;
+    ASSERT_GT(last, 44u);
+    ASSERT_LT(last, g_mixed.size()) << "the tone never stopped";
+    int peak = 0, tail = 0;
+    for (std::size_t i = 0; i < last; ++i) {
+        const int v = std::abs(static_cast<int>(g_mixed[i]));
+        peak = std::max(peak, v);
+        if (i + 44 >= last) tail = std::max(tail, v);
+    }
+    EXPECT_GT(peak, 19000) << "the tone played at full level first";
+    EXPECT_LT(tail, 8000) << "its last millisecond is faded, not cut at full level";
+}
+
+TEST_F(SoundPlayerTest, TheDeviceSleepsInSilenceAndWakesForTheNextSound) {
+    bj::SoundPlayer player(kSoundsDir.string(), std::chrono::milliseconds(50));
+    // Asked for while the player is still starting: played once it is ready.
+    player.Play("ping.wav");
+    ASSERT_TRUE(player.hasDevice());
+    EXPECT_TRUE(WaitFor([&] { return player.Playing() == "ping.wav"; }));
+
+    EXPECT_TRUE(WaitFor([&] { return !player.awake(); })) << "closed after the silence";
+    player.Play("hold.wav");
+    EXPECT_TRUE(WaitFor([&] { return player.Playing() == "hold.wav"; }));
+    EXPECT_TRUE(player.awake());
 }
 
 TEST_F(SoundPlayerTest, MissingFolderAndBadFilesAreSilent) {
@@ -160,17 +252,18 @@ TEST_F(SoundPlayerTest, MissingFolderAndBadFilesAreSilent) {
         bj::SoundPlayer player((scratch_ / "absent").string());
         EXPECT_TRUE(player.hasDevice());
         player.Play("reelstop.wav");
-        EXPECT_EQ(Mix_Playing(-1), 0);
+        EXPECT_EQ(player.Playing(), "");
     }
     std::ofstream(scratch_ / "broken.wav") << "RIFF this is not a sound";
     bj::SoundPlayer player(scratch_.string());
+    ASSERT_TRUE(player.hasDevice());
     player.Play("broken.wav");
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(player.Playing(), "");
 
     // A file that turns up after start-up still plays.
     fs::copy_file(kSoundsDir / "ping.wav", scratch_ / "ping.wav");
     player.Play("ping.wav");
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(WaitFor([&] { return player.Playing() == "ping.wav"; }));
 }
 
 TEST_F(SoundPlayerTest, NoDeviceMeansSilenceNotFailure) {
