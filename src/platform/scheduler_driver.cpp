@@ -104,12 +104,30 @@ void SchedulerDriver::Woken() {
 }
 
 void SchedulerDriver::Tick() {
-    if (!runtime_.busy()) runtime_.scheduler().RunDue(Now());
+    RunDueOnTime();
     Arm();
 }
 
+// A wake-up a little after a tick's due time runs that tick at its due time, so
+// the next one is due a whole interval later and a timeline keeps its nominal
+// length over minutes; a tick later than kOnTimeMs runs at the real time and,
+// as the scheduler's rule goes, restarts its period from there.
+void SchedulerDriver::RunDueOnTime() {
+    Scheduler& scheduler = runtime_.scheduler();
+    const std::int64_t now = Now();
+    while (!runtime_.busy()) {
+        const auto next = scheduler.NextDue();
+        if (!next || *next > now) return;
+        if (now - *next > kOnTimeMs) {
+            scheduler.RunDue(now);
+            return;
+        }
+        scheduler.RunDue(*next);
+    }
+}
+
 void SchedulerDriver::Sync() {
-    if (!runtime_.busy()) runtime_.scheduler().RunDue(Now());
+    RunDueOnTime();
 }
 
 }  // namespace bj

@@ -20,6 +20,8 @@ public:
     // While a handler runs (a modal message box), ticks are held back and looked
     // at again after this many milliseconds.
     static constexpr int kBusyRetryMs = 15;
+    // How late a wake-up may be and still run its tick at the due time.
+    static constexpr std::int64_t kOnTimeMs = 8;
 
     explicit SchedulerDriver(Runtime& runtime, QObject* parent = nullptr);
     ~SchedulerDriver() override;
@@ -31,6 +33,7 @@ public:
     void Arm();
     // Runs every tick due now, then arms again; held back while a handler runs.
     void Tick();
+    void RunDueOnTime();
     // Brings the scheduler up to now before an input event: ticks already due run
     // first, and timers the event switches on count from now.
     void Sync();

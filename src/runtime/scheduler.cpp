@@ -55,13 +55,10 @@ std::optional<std::int64_t> Scheduler::NextDue() const {
 
 void Scheduler::RunDue(std::int64_t now) {
     if (now > now_) now_ = now;
-    // Each timer fires at most once per call. A tick that runs a little late
-    // keeps the timer's period (the next one is due an interval after this
-    // one's due time), so a timeline keeps its length however late the wake-ups;
-    // a timer that fell more than an interval behind starts again from now.
+    // Each timer fires at most once per call: after a tick its next due time is
+    // an interval from now, which lies in the future.
     while (Timer* t = NextDueTimer(now_)) {
-        const std::int64_t next = t->due_ + t->interval_;
-        t->due_ = next > now_ ? next : now_ + t->interval_;
+        t->due_ = now_ + t->interval_;
         if (before_tick) before_tick();
         // Copy the handler: it may destroy its own timer (a window unloading itself).
         std::function<void()> handler = t->handler_;

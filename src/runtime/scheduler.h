@@ -13,10 +13,9 @@ class Scheduler;
 //  - the first tick comes one interval after it is switched on;
 //  - switching on a running timer keeps its period;
 //  - changing the interval of a running timer starts a new period from now;
-//  - a tick late by less than an interval keeps the period (no drift);
 //  - a late timer fires once, never a burst of catch-up ticks.
 class Timer {
-public:
+  public:
     Timer(Scheduler& scheduler, std::string name, int interval, bool enabled,
           std::function<void()> handler);
     ~Timer();
@@ -29,7 +28,7 @@ public:
     void SetEnabled(bool on);
     void SetInterval(int ms);
 
-private:
+  private:
     friend class Scheduler;
     Scheduler& scheduler_;
     std::string name_;
@@ -43,7 +42,7 @@ private:
 // Owns the order of all timer ticks. It runs on a clock it is given: the program
 // feeds it the real monotonic time, tests advance it by hand.
 class Scheduler {
-public:
+  public:
     std::int64_t now() const { return now_; }
 
     // The time of the next tick due, if any timer is running.
@@ -65,7 +64,7 @@ public:
     std::function<void()> before_tick;
     std::function<void()> after_tick;
 
-private:
+  private:
     friend class Timer;
     void Register(Timer* t);
     void Unregister(Timer* t);
