@@ -1,8 +1,18 @@
 #include "main_game/accounting.h"
 
+#include <cmath>
+#include <limits>
+
 #include "main_game/main_form.h"
 
 namespace bj {
+
+void Accounting::RecomputePercentage(General& g) {
+    if (!(g.moneyIn > 0)) return;
+    const double p = static_cast<double>(g.moneyOut) / static_cast<double>(g.moneyIn) * 100.0;
+    if (std::isfinite(p) && std::fabs(p) <= std::numeric_limits<float>::max())
+        g.payoutPercent = static_cast<float>(p);
+}
 
 void Accounting::StakeSplit() {
     General& g = m_.g();
@@ -20,15 +30,13 @@ void Accounting::StakeSplit() {
 void Accounting::CountStake() {
     General& g = m_.g();
     g.moneyIn = Add(g.moneyIn, 0.25);
-    g.payoutPercent = static_cast<float>(static_cast<double>(g.moneyOut) /
-                                         static_cast<double>(g.moneyIn) * 100.0);
+    // moneyIn is above 0 now unless a damaged file held a negative total.
+    RecomputePercentage(g);
 }
 
 void Accounting::UpdatePercentage() {
     General& g = m_.g();
-    if (g.moneyIn > 0 && g.moneyOut > 0)
-        g.payoutPercent = static_cast<float>(static_cast<double>(g.moneyOut) /
-                                             static_cast<double>(g.moneyIn) * 100.0);
+    if (g.moneyOut > 0) RecomputePercentage(g);
 }
 
 void Accounting::NewGame() {

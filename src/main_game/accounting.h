@@ -3,6 +3,7 @@
 namespace bj {
 
 class MainForm;
+struct General;
 
 // The machine's accounting: the stake split of a paid game, money in, the
 // payout percentage, and the two resets.
@@ -16,6 +17,11 @@ public:
     void UpdatePercentage();
     void NewGame();
     void ResetRound();
+
+    // payoutPercent := moneyOut / moneyIn x 100 while moneyIn is above 0 and the
+    // quotient fits a 32-bit float; otherwise it keeps its value (only a damaged
+    // file's totals can get there).
+    static void RecomputePercentage(General& g);
 
 private:
     MainForm& m_;

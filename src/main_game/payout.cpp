@@ -49,9 +49,7 @@ void Payout::PayStep() {
     else
         g.winFund = Sub(g.winFund, 0.20);
     m_.meters.ShowMetersWithWin();
-    if (g.moneyIn > 0)
-        g.payoutPercent = static_cast<float>(static_cast<double>(g.moneyOut) /
-                                             static_cast<double>(g.moneyIn) * 100.0);
+    Accounting::RecomputePercentage(g);
 }
 
 void Payout::wintobank_Timer() {
