@@ -102,14 +102,14 @@ TEST_F(DamagedFiles, HighScoreAmountsBeyondTheRangeCountAsZero) {
     Start();
     Menu("Hscores");
     HighscoreForm& table = game->highscore();
-    EXPECT_EQ(table.row[1]->text(), "1.  Ann            0.00");
-    EXPECT_EQ(table.row[2]->text(), "2.  Bob            0.00");
-    EXPECT_EQ(table.row[10]->text(), "10. " + kBlank + "0.00");
-    EXPECT_EQ(table.flashRow, 10);
+    EXPECT_EQ(table.row[1]->text(), "1.  " + kBlank + "0.00");
+    EXPECT_EQ(table.row[9]->text(), "9.  Ann            0.00");
+    EXPECT_EQ(table.row[10]->text(), "10. Bob            0.00");
+    EXPECT_EQ(table.flashRow, 10) << "equal amounts stay in place";
     Run(1000);
     Click(*table.Picture2);
-    // Any bank of 1.00 or more beats such a tenth entry only if the tenth is
-    // damaged; here it is "0" and the usual rule holds.
+    // The damaged tenth amount counts as 0 at exit too: a bank below 1.00
+    // does not qualify.
     g().bank = 0.95f;
     Menu("exitgame");
     EXPECT_EQ(host.quits, 1);
