@@ -7,6 +7,7 @@
 
 #include "game_fixture.h"
 #include "side_windows/high_scores.h"
+#include "side_windows/name_entry.h"
 #include "side_windows/statistics.h"
 #include "state/data_files.h"
 #include "support/decimal_comma_locale.h"
@@ -120,6 +121,30 @@ TEST_F(DecimalCommaLocaleTest, StartPlayStatisticsAndExitKeepTheAccounting) {
     Start();
     EXPECT_EQ(g().moneyIn, 100.25f);
     EXPECT_EQ(g().hopperFloat, 125.2f);
+}
+
+TEST_F(DecimalCommaLocaleTest, AHighScoreIsEnteredSortedAndSavedWithAPoint) {
+    std::string scores = "\"25.6\"\r\n\"12.4\"\r\n";
+    for (int i = 0; i < 8; ++i) scores += "\"0\"\r\n";
+    for (int i = 0; i < 10; ++i) scores += "\"" + std::string(15, ' ') + "\"\r\n";
+    WriteFile("hscore.dat", scores);
+    Start();
+    g().bank = 13.2f;
+    Menu("exitgame");
+    EnternameForm& entry = game->entername();
+    ASSERT_TRUE(entry.shown()) << "13.20 beats a tenth entry of 0";
+    EXPECT_EQ(entry.Label3->text(), "You Won " + kPound + "13.20");
+    entry.text1->SetText("Eve");
+    Click(*entry.image1);
+    HighscoreForm& table = game->highscore();
+    ASSERT_TRUE(table.shown());
+    EXPECT_EQ(table.flashRow, 2) << "13.2 rises past 12.4, not past 25.6";
+    EXPECT_EQ(table.row[2]->text(), "2.  Eve" + std::string(12, ' ') + "13.20");
+    EXPECT_EQ(table.row[3]->text(), "3.  " + std::string(15, ' ') + "12.40");
+    Click(*table.Picture1);
+    EXPECT_EQ(host.quits, 1);
+    const std::string saved = ReadFile("hscore.dat");
+    EXPECT_EQ(saved.substr(0, 24), "\"25.6\"\r\n\"13.2\"\r\n\"12.4\"\r\n");
 }
 
 }  // namespace
