@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libsdl2-mixer-dev
-          libgtest-dev libgmock-dev fonts-dejavu-core libxcb1-dev libx11-dev)
+          libgtest-dev libgmock-dev fonts-dejavu-core libxcb1-dev libx11-dev locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

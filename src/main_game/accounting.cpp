@@ -1,12 +1,17 @@
 #include "main_game/accounting.h"
 
+#include <cmath>
+#include <limits>
+
 #include "main_game/main_form.h"
 
 namespace bj {
 
-float Accounting::PayoutPercent(Money money_out, Money money_in) {
-    return static_cast<float>(static_cast<double>(money_out) / static_cast<double>(money_in) *
-                              100.0);
+void Accounting::RecomputePercentage(General& g) {
+    if (!(g.moneyIn > 0)) return;
+    const double p = static_cast<double>(g.moneyOut) / static_cast<double>(g.moneyIn) * 100.0;
+    if (std::isfinite(p) && std::fabs(p) <= std::numeric_limits<float>::max())
+        g.payoutPercent = static_cast<float>(p);
 }
 
 void Accounting::StakeSplit() {
@@ -25,12 +30,13 @@ void Accounting::StakeSplit() {
 void Accounting::CountStake() {
     General& g = m_.g();
     g.moneyIn = Add(g.moneyIn, 0.25);
-    g.payoutPercent = PayoutPercent(g.moneyOut, g.moneyIn);
+    // moneyIn is above 0 now unless a damaged file held a negative total.
+    RecomputePercentage(g);
 }
 
 void Accounting::UpdatePercentage() {
     General& g = m_.g();
-    if (g.moneyIn > 0 && g.moneyOut > 0) g.payoutPercent = PayoutPercent(g.moneyOut, g.moneyIn);
+    if (g.moneyOut > 0) RecomputePercentage(g);
 }
 
 void Accounting::NewGame() {

@@ -221,8 +221,9 @@ void MainForm::SaveFiles() {
 void MainForm::ExitGame() {
     g_.exiting = 1;
     SaveFiles();
+    // The tenth amount is read as the table reads it: a damaged one counts as 0.
     double tenth = 0;
-    if (!ParseNumber(g_.hiScore[9], tenth)) tenth = 0;
+    if (!ParseMoney(g_.hiScore[9], tenth)) tenth = 0;
     const double bank = WholePence(g_.bank);
     if (tenth < bank && bank >= 1.00) {
         g_.newScore = static_cast<Money>(bank);

@@ -49,7 +49,7 @@ void Payout::PayStep() {
     else
         g.winFund = Sub(g.winFund, 0.20);
     m_.meters.ShowMetersWithWin();
-    if (g.moneyIn > 0) g.payoutPercent = Accounting::PayoutPercent(g.moneyOut, g.moneyIn);
+    Accounting::RecomputePercentage(g);
 }
 
 void Payout::wintobank_Timer() {

@@ -66,8 +66,10 @@ bool HighscoreForm::OnQueryUnload() {
 }
 
 double HighscoreForm::Amount(int i) const {
+    // An amount that is no number, or none a 32-bit amount can hold (a damaged
+    // file), counts as 0.
     double v = 0;
-    if (!ParseNumber(g_.hiScore[static_cast<std::size_t>(i - 1)], v)) v = 0;
+    if (!ParseMoney(g_.hiScore[static_cast<std::size_t>(i - 1)], v)) v = 0;
     return v;
 }
 

@@ -1,12 +1,16 @@
 #include "state/data_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace bj::data_files {
 namespace {
@@ -37,7 +41,7 @@ bool LineNumber(const std::vector<std::string>& lines, std::size_t i, double& ou
 
 bool ReadFloat(const std::vector<std::string>& lines, std::size_t i, float& out, float fallback) {
     double v;
-    if (LineNumber(lines, i, v) && std::fabs(v) <= 3.4e38) {
+    if (i < lines.size() && ParseMoney(lines[i], v)) {
         out = static_cast<float>(v);
         return true;
     }
@@ -85,13 +89,32 @@ std::string Quoted(const std::string& s) {
     return "\"" + s + "\"\r\n";
 }
 
-std::string ReadWhole(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    if (!ok) return {};
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+// The first kMaxFileBytes of a regular file; empty when the file is missing, is
+// not a regular file (a folder, a pipe, a device) or cannot be read. Opening
+// never waits for a writer, and nothing past the limit is read. When the file
+// is longer, a line cut by the limit is dropped so no value is read half.
+std::string ReadPrefix(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return {};
+    std::string text;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        text.resize(kMaxFileBytes + 1);
+        std::size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        text.resize(got);
+        if (got > kMaxFileBytes) {
+            const std::string::size_type end = text.rfind('\n', kMaxFileBytes - 1);
+            text.resize(end == std::string::npos ? 0 : end + 1);
+        }
+    }
+    ::close(fd);
+    return text;
 }
 
 bool WriteWhole(const std::string& folder, const char* name, const std::string& bytes,
@@ -99,6 +122,10 @@ bool WriteWhole(const std::string& folder, const char* name, const std::string& 
     namespace fs = std::filesystem;
     const fs::path target = fs::path(folder) / name;
     const fs::path temp = fs::path(folder) / (std::string(name) + ".tmp");
+    // A leftover of that name goes first: a pipe would make the open wait, a
+    // link would be written through.
+    std::error_code stale;
+    if (!fs::is_directory(fs::symlink_status(temp, stale))) fs::remove(temp, stale);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) {
@@ -195,15 +222,11 @@ int ParseScores(const std::string& text, General& g) {
 }
 
 int ReadGame(const std::string& folder, General& g) {
-    bool ok;
-    std::string text = ReadWhole((std::filesystem::path(folder) / kGameFile).string(), ok);
-    return ParseGame(ok ? text : std::string(), g);
+    return ParseGame(ReadPrefix((std::filesystem::path(folder) / kGameFile).string()), g);
 }
 
 int ReadScores(const std::string& folder, General& g) {
-    bool ok;
-    std::string text = ReadWhole((std::filesystem::path(folder) / kScoreFile).string(), ok);
-    return ParseScores(ok ? text : std::string(), g);
+    return ParseScores(ReadPrefix((std::filesystem::path(folder) / kScoreFile).string()), g);
 }
 
 std::string GameText(const General& g) {
@@ -211,8 +234,11 @@ std::string GameText(const General& g) {
     for (float v : {g.moneyIn, g.moneyOut, g.lastWin, g.hopperFloat, g.cashBox, g.reserveFund,
                     g.winFund, g.retainedShare, g.spareValue})
         s += NumberText(v) + "\r\n";
-    for (std::int16_t v : {g.reelPos1, g.reelPos2, g.reelPos3, g.reelSpeed})
-        s += std::to_string(v) + "\r\n";
+    for (std::int16_t v : {g.reelPos1, g.reelPos2, g.reelPos3, g.reelSpeed}) {
+        char buf[8];
+        s.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+        s += "\r\n";
+    }
     s += Quoted(g.soundSetting);
     s += "\r\n";
     s += Quoted(g.displayColour);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,18 @@ namespace data_files {
 constexpr const char* kGameFile = "game.dat";
 constexpr const char* kScoreFile = "hscore.dat";
 
+// Reading takes at most this much of a file: far more than the 16 or 20 lines of
+// either file hold, however long a typed name.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
 // Defaults for values that cannot be read.
 void SetGameDefaults(General& g);
 void SetScoreDefaults(General& g);
 
 // Read the file in `folder` into g; returns the number of values that took
-// their default (0 for a whole, good file).
+// their default (0 for a whole, good file). Only a regular file is read, and only
+// its first kMaxFileBytes; anything else (a folder, a pipe, a device) reads as a
+// missing file, at once.
 int ReadGame(const std::string& folder, General& g);
 int ReadScores(const std::string& folder, General& g);
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "main_game/meters.h"
+#include "reel_features/turbo_win.h"
+#include "side_windows/statistics.h"
 #include "state/data_files.h"
 #include "state/money.h"
 
@@ -74,6 +78,89 @@ TEST(DataFileNumbers, SevenDigitsNoLeadingZeroBelowOne) {
     EXPECT_EQ(data_files::NumberText(79.8f), "79.8");
     EXPECT_EQ(data_files::NumberText(125.0f), "125");
     EXPECT_EQ(data_files::NumberText(0.0f), "0");
+}
+
+// Values no play reaches but a damaged file or an overflow could: every number
+// text gives a text and never crashes.
+TEST(NumberTexts, NonFiniteAndExtremeValues) {
+    using F = std::numeric_limits<float>;
+    const float inf = F::infinity(), nan = F::quiet_NaN();
+    const std::string pound = "\xC2\xA3";
+    struct Case {
+        float v;
+        const char* plain;  // PlainDecimal, and the file form (no leading zero)
+        const char* file;
+        const char* fixed;
+        std::string currency;
+    };
+    const Case cases[] = {
+        {inf, "inf", "inf", "inf", pound + "inf"},
+        {-inf, "-inf", "-inf", "-inf", "-" + pound + "inf"},
+        {nan, "nan", "nan", "nan", pound + "nan"},
+        {-nan, "nan", "nan", "nan", pound + "nan"},
+        {F::max(), "3.402823E+38", "3.402823E+38", "340282346638528859811704183484516925440.00",
+         pound + "340,282,346,638,528,859,811,704,183,484,516,925,440.00"},
+        {F::lowest(), "-3.402823E+38", "-3.402823E+38",
+         "-340282346638528859811704183484516925440.00",
+         "-" + pound + "340,282,346,638,528,859,811,704,183,484,516,925,440.00"},
+        {F::min(), "1.175494E-38", "1.175494E-38", "0.00", pound + "0.00"},
+        {F::denorm_min(), "1E-45", "1E-45", "0.00", pound + "0.00"},
+        {-F::denorm_min(), "-1E-45", "-1E-45", "0.00", pound + "0.00"},
+        {-0.0f, "0", "0", "0.00", pound + "0.00"},
+        {1e7f, "1E+07", "1E+07", "10000000.00", pound + "10,000,000.00"},
+        {9999999.0f, "9999999", "9999999", "9999999.00", pound + "9,999,999.00"},
+        {1e-4f, "0.0001", ".0001", "0.00", pound + "0.00"},
+        {1e-5f, "1E-05", "1E-05", "0.00", pound + "0.00"},
+        {0.005f, "0.005", ".005", "0.00", pound + "0.00"},  // just below 0.005
+        {-123456.7f, "-123456.7", "-123456.7", "-123456.70", "-" + pound + "123,456.70"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plain);
+        EXPECT_EQ(PlainDecimal(c.v), c.plain);
+        EXPECT_EQ(data_files::NumberText(c.v), c.file);
+        EXPECT_EQ(Fixed(c.v), c.fixed);
+        EXPECT_EQ(Currency(c.v), c.currency);
+        // The windows built from these texts.
+        EXPECT_EQ(Meters::MeterLine(c.v, 10).substr(0, 1 + std::string(c.fixed).size()),
+                  std::string(" ") + c.fixed);
+        EXPECT_GE(Meters::MeterLineWithWin(c.v, c.v, c.v).size(), 25u);
+        EXPECT_EQ(StatisticsForm::PercentText(c.v), " " + std::string(c.plain).substr(0, 5) + "%");
+        EXPECT_FALSE(StatisticsForm::DifferenceText(c.v).empty());
+        EXPECT_FALSE(TurboWin::SideText(1, c.v).empty());
+        EXPECT_FALSE(TurboWin::SideText(2, c.v).empty());
+    }
+    // Doubles beyond any float still have their two decimals.
+    const double dmax = std::numeric_limits<double>::max();
+    EXPECT_EQ(Fixed(dmax).size(), 309u + 3u);
+    EXPECT_EQ(Fixed(dmax).substr(Fixed(dmax).size() - 3), ".00");
+    EXPECT_EQ(Currency(-dmax).substr(0, 7), "-" + pound + "179,");
+    EXPECT_EQ(Fixed(std::numeric_limits<double>::infinity()), "inf");
+    // The difference from 80 % of values at the ends of the range.
+    EXPECT_EQ(StatisticsForm::DifferenceText(inf), " +inf");
+    EXPECT_EQ(StatisticsForm::DifferenceText(-inf), " -inf");
+    EXPECT_EQ(StatisticsForm::DifferenceText(nan), " 0");
+    EXPECT_EQ(StatisticsForm::DifferenceText(F::max()), " +3.402");
+}
+
+TEST(NumberTexts, OnlyPlainDecimalTextsAreNumbers) {
+    const std::pair<const char*, double> good[] = {
+        {"12.4", 12.4}, {" .25 ", 0.25},     {"-.2", -0.2}, {"+5", 5}, {"5.", 5},
+        {"1e3", 1000},  {"1.5E-05", 1.5e-5}, {"\t7\t", 7},  {"-0", 0}};
+    for (auto [text, value] : good) {
+        double v = -1;
+        EXPECT_TRUE(ParseNumber(text, v)) << text;
+        EXPECT_EQ(v, value) << text;
+    }
+    for (const char* text : {"", " ", "12,4", "1.2.3", "inf", "nan", "0x10", "1e", "+-1", "--1",
+                             "1e400", "-1e999", "1e-400", "1 2", "\"5\"", "e5", ".", "+"}) {
+        double v = 42;
+        EXPECT_FALSE(ParseNumber(text, v)) << text;
+        EXPECT_EQ(v, 42) << text;
+    }
+    double v = 0;
+    EXPECT_TRUE(ParseMoney("3.402823E+38", v));
+    EXPECT_FALSE(ParseMoney("3.5e38", v));
+    EXPECT_FALSE(ParseMoney("-1e39", v));
 }
 
 }  // namespace
