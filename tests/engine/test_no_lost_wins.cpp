@@ -75,7 +75,7 @@ TEST_F(SpinInPresses, CancelDuringAPaidSpinKeepsTheHeldReel) {
     main().holdsOffered = "yes";
     Click(*main().hold[3]);
     ASSERT_EQ(main().heldReel3, "yes");
-    host.draws = {2, 5, 4, 6, 6};  // reels 1 and 2; then what reel 3 would take
+    host.draws = {2, 5, 4, 6};  // reels 1 and 2, then the hold and nudge rolls
     Click(*main().start);
     Run(40);
     Click(*main().cancelbutton);
@@ -148,10 +148,10 @@ TEST_F(SpinInPresses, ThreeInARowOffersNoHoldsAndNoNudges) {
         EXPECT_FALSE(main().stopper->enabled());
         EXPECT_FALSE(main().skill_nudges->enabled());
         EXPECT_EQ(host.CountSound("hold.wav"), 0);
+        host.draws.clear();
         Run(100);
         EXPECT_EQ(host.CountSound("ping.wav"), 0);
         EXPECT_FLOAT_EQ(g().credits, 9.75f);
-        host.draws.clear();
     }
 }
 
