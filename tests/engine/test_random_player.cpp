@@ -19,7 +19,7 @@ protected:
     // take input, START included.
     std::vector<Control*> Pressable() {
         std::vector<Control*> out;
-        auto add = [&out, this](Form& f) {
+        auto add = [&out](Form& f) {
             if (!f.loaded() || !f.enabled()) return;
             for (const auto& c : f.controls())
                 if (c->enabled() && c->visible() && c->onClick)
