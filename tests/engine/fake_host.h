@@ -1,9 +1,14 @@
 #pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,11 +28,11 @@ struct ShownBox {
 // and boxes, a clock that follows the scheduler's virtual time.
 class FakeHost : public Host {
 public:
+    // Each host has a folder of its own, safe when test programs run side by side.
     FakeHost() {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("bj-test-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
-                   std::to_string(counter_++));
-        std::filesystem::create_directories(folder_);
+        std::string pattern = (std::filesystem::temp_directory_path() / "bj-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder: " + pattern);
+        folder_ = pattern;
     }
     ~FakeHost() override {
         std::error_code ec;
@@ -56,12 +61,29 @@ public:
         blocks.push_back(ms);
         blocked_ms += ms;
     }
+    // Queued draws first; each must lie in 1..n, or the test fails. When the
+    // queue is empty the draw comes from rng, unless the test asked for
+    // strict_draws: then an empty queue fails the test.
     int Random(int n) override {
         ++draws_made;
+        if (n < 1) {
+            ADD_FAILURE() << "draw " << draws_made << ": Random(" << n << ") has no numbers";
+            return 1;
+        }
         if (!draws.empty()) {
             int v = draws.front();
             draws.pop_front();
+            if (v < 1 || v > n) {
+                ADD_FAILURE() << "draw " << draws_made << ": queued " << v << " is outside 1.."
+                              << n;
+                return std::clamp(v, 1, n);
+            }
             return v;
+        }
+        if (strict_draws) {
+            ADD_FAILURE() << "draw " << draws_made << " (1.." << n
+                          << ") came after the queued draws ran out";
+            return 1;
         }
         std::uniform_int_distribution<int> d(1, n);
         return d(rng);
@@ -105,13 +127,14 @@ public:
     double clock_base = 36000.25;
     double blocked_ms = 0;
     int draws_made = 0;
+    // An empty draw queue fails the test instead of falling back to rng.
+    bool strict_draws = false;
     int quits = 0;
     std::mt19937 rng{12345};
 
 private:
     const Scheduler* scheduler_ = nullptr;
     std::filesystem::path folder_;
-    static inline int counter_ = 0;
 };
 
 }  // namespace bj::testing

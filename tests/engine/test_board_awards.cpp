@@ -94,7 +94,7 @@ TEST_F(AwardsTest, EveryTrailPositionPaysItsPrize) {
         EXPECT_FALSE(b.hi[1]->enabled() || b.lo[2]->enabled()) << where;
         EXPECT_EQ(b.introTick, c.trail == 'b' ? 1 : 9) << where;
         EXPECT_EQ(RunningIntros(), c.intro) << where;
-        EXPECT_FLOAT_EQ(g().winAmount, c.cash ? c.cash : 1.0f) << where;
+        EXPECT_FLOAT_EQ(g().winAmount, c.cash != 0.0f ? c.cash : 1.0f) << where;
         EXPECT_EQ(g().awardKind, c.kind) << where;
         EXPECT_EQ(g().winSpinCount, c.spins) << where;
         EXPECT_EQ(b.winner->enabled(), std::string(c.then) == "winner") << where;

@@ -9,6 +9,10 @@ class FeatureSpinTest : public ReelFeatureTest {
 protected:
     void SetUp() override {
         ReelFeatureTest::SetUp();
+        // A payout of 50 % that the features' own pay-outs do not lift into
+        // another band (the percentage is worked out again as money goes out).
+        g().moneyIn = 1000;
+        g().moneyOut = 500;
         g().payoutPercent = 50;
     }
     // Runs until the pay-out of the feature has begun.
@@ -32,6 +36,7 @@ TEST_F(FeatureSpinTest, WinSpinsPlayEverySpinAndPayTheTotalOnce) {
     g().bank = 0;
     g().winSpinCount = 1;
     host.draws = {3};
+    host.strict_draws = true;
     HandOver(main().start_winspins, "winspins", 0);
     RunToPayOut();
     ExpectLine("melon", "melon", "melon");
