@@ -15,7 +15,7 @@ class Scheduler;
 //  - changing the interval of a running timer starts a new period from now;
 //  - a late timer fires once, never a burst of catch-up ticks.
 class Timer {
-  public:
+public:
     Timer(Scheduler& scheduler, std::string name, int interval, bool enabled,
           std::function<void()> handler);
     ~Timer();
@@ -28,7 +28,7 @@ class Timer {
     void SetEnabled(bool on);
     void SetInterval(int ms);
 
-  private:
+private:
     friend class Scheduler;
     Scheduler& scheduler_;
     std::string name_;
@@ -42,7 +42,7 @@ class Timer {
 // Owns the order of all timer ticks. It runs on a clock it is given: the program
 // feeds it the real monotonic time, tests advance it by hand.
 class Scheduler {
-  public:
+public:
     std::int64_t now() const { return now_; }
 
     // The time of the next tick due, if any timer is running.
@@ -64,7 +64,7 @@ class Scheduler {
     std::function<void()> before_tick;
     std::function<void()> after_tick;
 
-  private:
+private:
     friend class Timer;
     void Register(Timer* t);
     void Unregister(Timer* t);

@@ -1,8 +1,8 @@
 #include "side_windows/name_entry.h"
 
 #include "app/engine/game.h"
-#include "runtime/image_ids.h"
 #include "main_game/main_form.h"
+#include "runtime/image_ids.h"
 #include "side_windows/high_scores.h"
 #include "side_windows/keep_on_top.h"
 

@@ -1,8 +1,8 @@
 #include "side_windows/reel_guide.h"
 
 #include "app/engine/game.h"
-#include "runtime/image_ids.h"
 #include "main_game/main_form.h"
+#include "runtime/image_ids.h"
 #include "side_windows/keep_on_top.h"
 
 namespace bj {

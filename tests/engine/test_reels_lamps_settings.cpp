@@ -1,6 +1,6 @@
 #include "game_fixture.h"
-#include "runtime/image_ids.h"
 #include "main_game/settings.h"
+#include "runtime/image_ids.h"
 
 namespace bj::testing {
 namespace {
