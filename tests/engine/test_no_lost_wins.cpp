@@ -190,8 +190,13 @@ TEST_F(StepAndCollect, APrizeOrCashShotsWithdrawsAWaitingStep) {
         EXPECT_FALSE(b.stepbutton->enabled()) << c.what;
         EXPECT_TRUE(Shows(b.stepbutton, "stepdark")) << c.what;
         Run(3000);  // the game's intro and its first moves
-        EXPECT_FALSE(b.stepbutton->enabled()) << c.what;
-        Do([&] { b.Unload(); });
+        // A cash prize may have ended the board by now, and its controls with it.
+        if (b.loaded()) {
+            EXPECT_FALSE(b.stepbutton->enabled()) << c.what;
+        }
+        Do([&] {
+            if (b.loaded()) b.Unload();
+        });
     }
 }
 
