@@ -1,6 +1,5 @@
 #include "feature_board/bonus_pick.h"
 
-#include "app/engine/game.h"
 #include "feature_board/feature_form.h"
 #include "runtime/image_ids.h"
 
@@ -42,7 +41,7 @@ void BonusPick::LightBonusLamp() {
 
 void BonusPick::Pick() {
     General& g = f_.g();
-    Host& host = f_.game().host();
+    Host& host = f_.host();
     f_.bonus_timer->SetEnabled(false);
     bonusStep = 0;
     f_.trails.DimBonusLamps();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/engine/game.h"
 #include "feature_board/feature_form.h"
 #include "runtime/image_ids.h"
 
@@ -68,7 +67,7 @@ void CashShots::cashshot_buttons_Timer() {
 }
 
 void CashShots::PickCashShotAmount() {
-    Host& host = f_.game().host();
+    Host& host = f_.host();
     const int range =
         rungsInPlay >= 1 && rungsInPlay <= MoneyLadder::kRungs ? rungsInPlay : MoneyLadder::kRungs;
     // Shots saved over several visits can outnumber the rungs: once every rung

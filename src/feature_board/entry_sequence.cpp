@@ -1,6 +1,5 @@
 #include "feature_board/entry_sequence.h"
 
-#include "app/engine/game.h"
 #include "feature_board/feature_form.h"
 #include "main_game/main_form.h"
 #include "runtime/image_ids.h"
@@ -50,7 +49,7 @@ void EntrySequence::feature_start_Timer() {
         m_.displayline->SetText(jackpot ? "      R E P E A T E R" : "   STARTING BRAMBLEJACK");
     }
     if (tick >= kHandOverTick) {
-        FeatureForm& board = m_.game().feature();
+        FeatureForm& board = m_.feature();
         board.Load();
         board.Show();
         m_.introStep = 1;

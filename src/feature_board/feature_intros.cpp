@@ -1,6 +1,5 @@
 #include "feature_board/feature_intros.h"
 
-#include "app/engine/game.h"
 #include "feature_board/feature_form.h"
 #include "main_game/main_form.h"
 
@@ -177,7 +176,7 @@ void FeatureIntros::start_turbowin_Timer() {
     if (!GetReadyTick(title)) return;
     f_.displayline->SetText(title);
     f_.g().awardKind = "turbowin";
-    f_.g().winAmount = static_cast<Money>(f_.game().host().Random(4));
+    f_.g().winAmount = static_cast<Money>(f_.host().Random(4));
     f_.main().start_turbowin->SetEnabled(true);
     f_.T("start_turbowin").SetEnabled(false);
     f_.Unload();

@@ -1,6 +1,5 @@
 #include "feature_board/number_reels.h"
 
-#include "app/engine/game.h"
 #include "feature_board/feature_form.h"
 #include "runtime/image_ids.h"
 
@@ -93,7 +92,7 @@ void NumberReels::dicespinner_Timer() {
 
 void NumberReels::SpinNumberReels() {
     do {
-        stripPos = static_cast<std::int16_t>(f_.game().host().Random(16));
+        stripPos = static_cast<std::int16_t>(f_.host().Random(16));
         DrawReels(stripPos);
     } while (f_.dice1Value == dice1Previous || f_.dice2Value == dice2Previous ||
              f_.dice3Value == dice3Previous);
@@ -212,7 +211,7 @@ void NumberReels::loser_Timer() {
 void NumberReels::PlayGameOverSound() {
     static constexpr SoundId kSounds[3] = {SoundId::kGameOver, SoundId::kGameOver1,
                                            SoundId::kGameOver2};
-    const int n = f_.game().host().Random(3);
+    const int n = f_.host().Random(3);
     if (n >= 1 && n <= 3) f_.PlaySound(kSounds[n - 1]);
 }
 

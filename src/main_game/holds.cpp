@@ -1,6 +1,5 @@
 #include "main_game/holds.h"
 
-#include "app/engine/game.h"
 #include "main_game/main_form.h"
 #include "main_game/spin_in.h"
 #include "runtime/image_ids.h"
@@ -14,7 +13,7 @@ void Holds::OfferHolds() {
         m_.holdsOffered = "yes";
         m_.PlaySound(SoundId::kHold);
     };
-    const int n = m_.game().host().Random(6);
+    const int n = m_.host().Random(6);
     if (g.payoutPercent > 90.0f ? n == 1 : n <= 3) offer();
     auto count = [&g](const char* s) {
         return (g.reelSymbol1 == s) + (g.reelSymbol2 == s) + (g.reelSymbol3 == s);

@@ -43,6 +43,10 @@ MainForm::MainForm(Game& game)
     BuildMenus();
 }
 
+FeatureForm& MainForm::feature() {
+    return game_.feature();
+}
+
 void MainForm::PlaySound(SoundId sound) {
     game_.PlaySound(sound);
 }

@@ -29,6 +29,7 @@
 
 namespace bj {
 
+class FeatureForm;
 class Game;
 
 // The machine window: the cabinet, its reels, buttons, lamps, display line and
@@ -40,6 +41,8 @@ public:
 
     Game& game() { return game_; }
     General& g() { return g_; }
+    // The feature board window.
+    FeatureForm& feature();
     void PlaySound(SoundId sound);
 
     // Start-up, exit and the "&New" item.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/engine/game.h"
 #include "main_game/main_form.h"
 #include "runtime/image_ids.h"
 
@@ -28,7 +27,7 @@ const NudgeImages& Images() {
 // for instance); a percentage in a gap joins the band above it.
 void Nudges::AwardNudges() {
     General& g = m_.g();
-    Host& host = m_.game().host();
+    Host& host = m_.host();
     nudgeRoll_ = static_cast<std::int16_t>(host.Random(6));
     if (!(g.winAmount == 0 && nudgeRoll_ == 3 && g.credits > 0.25f && m_.holdsOffered == "no")) {
         g.nudges = 0;
@@ -82,7 +81,7 @@ void Nudges::pseudo_nudges_Timer() {
     m_.Picture1->Show(Images().nudge0);
     m_.nudgeMode = g.nudges;
     do {
-        g.nudges = static_cast<std::int16_t>(m_.game().host().Random(4));
+        g.nudges = static_cast<std::int16_t>(m_.host().Random(4));
     } while (g.nudges == m_.nudgeMode);
     m_.Picture1->Show(Images().single[g.nudges]);
     m_.PlaySound(SoundId::kPing);
@@ -171,7 +170,7 @@ void Nudges::NudgeReel(int reel) {
 
 void Nudges::AfterNudges() {
     General& g = m_.g();
-    const int n = m_.game().host().Random(6);
+    const int n = m_.host().Random(6);
     const float p = g.payoutPercent;
     // Above the last band (9999) there is no roll: the offer stands as it was
     // and the pair test runs.

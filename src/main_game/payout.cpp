@@ -1,6 +1,5 @@
 #include "main_game/payout.h"
 
-#include "app/engine/game.h"
 #include "main_game/main_form.h"
 
 namespace bj {
@@ -12,11 +11,11 @@ void Payout::InsertCoin() {
         m_.banktocredits->SetEnabled(true);
         m_.start->SetEnabled(true);
     } else if (g.credits == 0) {
-        m_.game().host().MessageBox("You have no credits to insert!  Start a new game!",
-                                    "Bramblejack", MsgButtons::Ok, MsgIcon::Exclamation);
+        m_.host().MessageBox("You have no credits to insert!  Start a new game!", "Bramblejack",
+                             MsgButtons::Ok, MsgIcon::Exclamation);
     } else if (g.credits > 0) {
-        m_.game().host().MessageBox("You have no credits to insert!  Continue your game!",
-                                    "Bramblejack", MsgButtons::Ok, MsgIcon::Exclamation);
+        m_.host().MessageBox("You have no credits to insert!  Continue your game!", "Bramblejack",
+                             MsgButtons::Ok, MsgIcon::Exclamation);
     }
 }
 

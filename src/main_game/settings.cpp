@@ -1,6 +1,5 @@
 #include "main_game/settings.h"
 
-#include "app/engine/game.h"
 #include "main_game/main_form.h"
 
 namespace bj {
@@ -68,10 +67,10 @@ void Settings::SetDisplayColour(int colour) {
 }
 
 void Settings::helpcontents_Click() {
-    m_.game().host().OpenUrl(HelpAddress());
+    m_.host().OpenUrl(HelpAddress());
 }
 void Settings::ronline_Click() {
-    m_.game().host().OpenUrl(HomeAddress());
+    m_.host().OpenUrl(HomeAddress());
 }
 
 }  // namespace bj

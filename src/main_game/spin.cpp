@@ -1,6 +1,5 @@
 #include "main_game/spin.h"
 
-#include "app/engine/game.h"
 #include "main_game/main_form.h"
 #include "runtime/image_ids.h"
 
@@ -125,7 +124,7 @@ void Spin::SpinTick(int reel) {
         bool fast = m_.g().reelSpeed == 1;
         if (m_.g().reelSpeed == 3) {
             // Each reel's timer draws its own speed, once, at its frame 4.
-            fast = m_.game().host().Random(3) == 3;
+            fast = m_.host().Random(3) == 3;
         }
         if (!fast) {
             m_.spinFrame = 5;
@@ -147,7 +146,7 @@ void Spin::SpinTick(int reel) {
 }
 
 int Spin::DrawStop() const {
-    return m_.game().host().Random(16);
+    return m_.host().Random(16);
 }
 
 void Spin::StopReel1() {

@@ -1,6 +1,5 @@
 #include "reel_features/reel_intros.h"
 
-#include "app/engine/game.h"
 #include "main_game/main_form.h"
 #include "runtime/image_ids.h"
 
@@ -85,7 +84,7 @@ void ReelFeatureIntros::start_turbowin_Timer() {
     General& g = m_.g();
     m_.PlaySound(SoundId::kHiLo);
     m_.introStep = 1;
-    if (g.winAmount == 0) g.winAmount = static_cast<Money>(m_.game().host().Random(4));
+    if (g.winAmount == 0) g.winAmount = static_cast<Money>(m_.host().Random(4));
     m_.turboChoice = 1;
     m_.scrollPos = 1;
     m_.start_turbowin->SetEnabled(false);

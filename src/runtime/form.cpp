@@ -15,6 +15,10 @@ Form::Form(Runtime& runtime, std::string name, int client_width, int client_heig
 
 Form::~Form() = default;
 
+Host& Form::host() const {
+    return runtime_.host();
+}
+
 void Form::Load() {
     if (loaded_) return;
     controls_.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/control.h"
+#include "runtime/host.h"
 #include "runtime/scheduler.h"
 
 namespace bj {
@@ -38,6 +39,8 @@ public:
     Form& operator=(const Form&) = delete;
 
     Runtime& runtime() const { return runtime_; }
+    // The outside world: random draws, clock, message boxes, files, sounds.
+    Host& host() const;
     const std::string& name() const { return name_; }
     int clientWidth() const { return client_width_; }
     int clientHeight() const { return client_height_; }

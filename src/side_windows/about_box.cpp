@@ -12,7 +12,7 @@ constexpr std::size_t kBufferSize = 1024;
 
 }  // namespace
 
-AboutForm::AboutForm(Game& game) : Form(game.runtime(), "About", 420, 214), game_(game) {}
+AboutForm::AboutForm(Game& game) : Form(game.runtime(), "About", 420, 214) {}
 
 void AboutForm::CreateControls() {
     picIcon = &AddControl("picIcon", ControlKind::Picture, {18, 18, 64, 64});
@@ -69,11 +69,11 @@ bool AboutForm::StartTool(const std::string& path) {
     std::error_code ec;
     const fs::path program(path);
     if (path.empty() || !program.is_absolute() || !fs::is_regular_file(program, ec)) return false;
-    return game_.host().StartProgram(program.string());
+    return host().StartProgram(program.string());
 }
 
 void AboutForm::StartSysInfo() {
-    Host& host = game_.host();
+    Host& host = Form::host();
     try {
         std::string value;
         if (GetKeyValue(host, kHkeyLocalMachine, kSysInfoKey, "PATH", value)) {

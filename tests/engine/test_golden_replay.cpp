@@ -152,9 +152,9 @@ private:
 // The scripted host with a timeline: sounds and boxes are written as they come.
 class RecordingHost : public FakeHost {
 public:
-    void PlaySound(const std::string& file) override {
-        FakeHost::PlaySound(file);
-        if (recorder) recorder->Line("sound " + file);
+    void PlaySound(SoundId sound) override {
+        FakeHost::PlaySound(sound);
+        if (recorder) recorder->Line("sound " + SoundFile(sound));
     }
     MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                          MsgIcon icon) override {
