@@ -56,16 +56,16 @@ void BonusPick::Pick() {
         case 4:
         case 7:
             f_.displayline->SetText("         * STEP *");
-            f_.T("start_step").SetEnabled(true);
+            f_.intros.Begin(BoardIntro::Step);
             break;
         case 3:
         case 5:
             f_.displayline->SetText("       * ADD SHOTS *");
-            f_.T("start_addshots").SetEnabled(true);
+            f_.intros.Begin(BoardIntro::AddShots);
             break;
         case 6:
             f_.displayline->SetText("     * COLOUR MATCH *");
-            f_.T("start_colourmatch").SetEnabled(true);
+            f_.intros.Begin(BoardIntro::ColourMatch);
             break;
         case 2:
             f_.hitimer->SetEnabled(false);

@@ -76,7 +76,7 @@ void CashGames::StartFastCash() {
     f_.ladder.DimMoneyLadder();
     f_.fastcash->SetEnabled(true);
     f_.PlaySound(SoundId::kFastCash);
-    f_.T("start_fastcash").SetEnabled(false);
+    f_.intros.Stop(BoardIntro::FastCash);
 }
 
 void CashGames::fastcash_Timer() {
@@ -126,7 +126,7 @@ void CashGames::StartSkillCash() {
     f_.hitimer->SetEnabled(false);
     f_.PlaySound(SoundId::kFastCash);
     f_.skillcash->SetEnabled(true);
-    f_.T("start_skillcash").SetEnabled(false);
+    f_.intros.Stop(BoardIntro::SkillCash);
 }
 
 void CashGames::skillcash_Timer() {
@@ -143,7 +143,7 @@ void CashGames::SkillCashStop() {
     if (skillTick == 10 || skillTick == 11) {
         skillTick = 1;
         f_.skillcash->SetEnabled(false);
-        f_.T("winner").SetEnabled(true);
+        f_.winner->SetEnabled(true);
         f_.ladder.DimMoneyLadder();
         f_.ladderLevel = static_cast<std::int16_t>(f_.ladderLevel + 1);
         f_.PlaySound(SoundId::kFastCash);
@@ -167,7 +167,7 @@ void CashGames::StartHiLoCash() {
     f_.displayline->SetScroll(false);
     f_.displayline->SetText("      * HI/LO CASH *");
     f_.g().awardKind = "hilocash";
-    f_.T("start_hilocash").SetEnabled(false);
+    f_.intros.Stop(BoardIntro::HiLoCash);
     f_.ladderLevel = 1;
     f_.g().winAmount = 1.00f;
     f_.ladder.DimMoneyLadder();

@@ -23,7 +23,7 @@ void CashShots::shotbox_Click() {
     f_.greenbutton->SetEnabled(false);
     f_.bluebutton->SetEnabled(false);
     f_.cashShotState = "stop";
-    f_.T("start_cashshots").SetEnabled(true);
+    f_.intros.Begin(BoardIntro::CashShots);
 }
 
 void CashShots::StartRun() {
@@ -33,7 +33,7 @@ void CashShots::StartRun() {
     f_.displayline->SetText("     YOU HAVE " + std::to_string(f_.cashShots) + " SHOTS");
     rungsInPlay = static_cast<std::int16_t>(f_.cashShots > 9 ? 11 : f_.cashShots + 2);
     f_.stopfeature->SetEnabled(true);
-    f_.T("start_cashshots").SetEnabled(false);
+    f_.intros.Stop(BoardIntro::CashShots);
     f_.PlaySound(SoundId::kFastCash);
     f_.cashshot_timer->SetEnabled(true);
     f_.cashshot_buttons->SetEnabled(true);

@@ -155,25 +155,7 @@ void FeatureForm::CreateControls() {
     jackpottimer = timer("jackpottimer", 100, [this] { exit.jackpottimer_Timer(); });
     exittimer = timer("exittimer", 50, [this] { exit.exittimer_Timer(); });
     bonus_win = timer("bonus_win", 150, [this] { exit.bonus_win_Timer(); });
-    const std::pair<const char*, void (FeatureIntros::*)()> intro_timers[] = {
-        {"start_addshots", &FeatureIntros::start_addshots_Timer},
-        {"start_barspinner", &FeatureIntros::start_barspinner_Timer},
-        {"start_cashshot", &FeatureIntros::start_cashshot_Timer},
-        {"start_cashshots", &FeatureIntros::start_cashshots_Timer},
-        {"start_colourmatch", &FeatureIntros::start_colourmatch_Timer},
-        {"start_fastcash", &FeatureIntros::start_fastcash_Timer},
-        {"start_hilocash", &FeatureIntros::start_hilocash_Timer},
-        {"start_moneybelt", &FeatureIntros::start_moneybelt_Timer},
-        {"start_pickawin", &FeatureIntros::start_pickawin_Timer},
-        {"start_reelskill", &FeatureIntros::start_reelskill_Timer},
-        {"start_skillcash", &FeatureIntros::start_skillcash_Timer},
-        {"start_step", &FeatureIntros::start_step_Timer},
-        {"start_superhold", &FeatureIntros::start_superhold_Timer},
-        {"start_turbowin", &FeatureIntros::start_turbowin_Timer},
-        {"start_winspins", &FeatureIntros::start_winspins_Timer},
-        {"start_winstreak", &FeatureIntros::start_winstreak_Timer}};
-    for (const auto& [name, handler] : intro_timers)
-        timer(name, 150, [this, handler = handler] { (intros.*handler)(); });
+    intros.CreateTimers();
 }
 
 void FeatureForm::OnLoad() {

@@ -54,7 +54,7 @@ void NumberReels::Bet(int row, bool higher) {
         StartHiLoSpin();
     }
     if (g.awardKind == "hilocash") {
-        f_.T("hilocash").SetEnabled(false);
+        f_.hilocash->SetEnabled(false);
         f_.displayline->SetLitColour(FeatureForm::kBright);
     }
 }
@@ -163,7 +163,7 @@ void NumberReels::winner_Timer() {
     if (g.awardKind == "cash") {
         f_.exittimer->SetEnabled(true);
     } else if (g.awardKind == "skillcash") {
-        f_.T("skillcash").SetEnabled(true);
+        f_.skillcash->SetEnabled(true);
     } else if (g.awardKind == "hilocash") {
         f_.ladder.DimMoneyLadder();
         const int level = f_.ladderLevel;
@@ -176,7 +176,7 @@ void NumberReels::winner_Timer() {
         }
         f_.ladder.LightLadderForWin();
         RearmLiveRows();
-        f_.T("hilocash").SetEnabled(true);
+        f_.hilocash->SetEnabled(true);
         f_.displayline->SetText("      * HI/LO CASH *");
         f_.hitimer->SetEnabled(true);
     }
@@ -202,7 +202,7 @@ void NumberReels::loser_Timer() {
         g.awardKind = "";
         return;
     }
-    f_.T("hilocash").SetEnabled(true);
+    f_.hilocash->SetEnabled(true);
     f_.displayline->SetText("      * HI/LO CASH *");
     f_.hitimer->SetEnabled(true);
     f_.PlaySound(SoundId::kHiLo);

@@ -102,15 +102,7 @@ void MainForm::CreateControls() {
     spinreel[1] = timer("spinreel1", 50, [this] { featureSpins.spinreel1_Timer(); });
     spinreel[2] = timer("spinreel2", 50, [this] { featureSpins.spinreel2_Timer(); });
     spinreel[3] = timer("spinreel3", 50, [this] { featureSpins.spinreel3_Timer(); });
-    start_barspinner = timer("start_barspinner", 200, [this] { intros.start_barspinner_Timer(); });
-    start_cashshot = timer("start_cashshot", 200, [this] { intros.start_cashshot_Timer(); });
-    start_moneybelt = timer("start_moneybelt", 200, [this] { intros.start_moneybelt_Timer(); });
-    start_pickawin = timer("start_pickawin", 200, [this] { intros.start_pickawin_Timer(); });
-    start_reelskill = timer("start_reelskill", 200, [this] { intros.start_reelskill_Timer(); });
-    start_superhold = timer("start_superhold", 200, [this] { intros.start_superhold_Timer(); });
-    start_turbowin = timer("start_turbowin", 200, [this] { intros.start_turbowin_Timer(); });
-    start_winspins = timer("start_winspins", 200, [this] { intros.start_winspins_Timer(); });
-    start_winstreak = timer("start_winstreak", 200, [this] { intros.start_winstreak_Timer(); });
+    intros.CreateTimers();
     start_repeatchance =
         timer("start_repeatchance", 100, [this] { repeatChance.start_repeatchance_Timer(); });
     yes_no = timer("yes_no", 100, [this] { repeatChance.yes_no_Timer(); });

@@ -105,15 +105,6 @@ public:
     Timer* wintobank = nullptr;
     Timer* feature_start = nullptr;
     Timer* spinreel[4] = {};
-    Timer* start_barspinner = nullptr;
-    Timer* start_cashshot = nullptr;
-    Timer* start_moneybelt = nullptr;
-    Timer* start_pickawin = nullptr;
-    Timer* start_reelskill = nullptr;
-    Timer* start_superhold = nullptr;
-    Timer* start_turbowin = nullptr;
-    Timer* start_winspins = nullptr;
-    Timer* start_winstreak = nullptr;
     Timer* start_repeatchance = nullptr;
     Timer* yes_no = nullptr;
     Timer* cashshot = nullptr;

@@ -22,15 +22,18 @@ ImageId Effect(int n) {
 
 bool Spin::ReelsOrMetersBusy() const {
     for (const Timer* t :
-         {m_.reelspin[1],    m_.reelspin[2],      m_.reelspin[3],        m_.start_spin_in,
-          m_.feature_start,  m_.wintobank,        m_.addnudges,          m_.nudgetimer,
-          m_.pseudo_nudges,  m_.skill_nudges,     m_.spinreel[1],        m_.spinreel[2],
-          m_.spinreel[3],    m_.start_barspinner, m_.start_cashshot,     m_.start_moneybelt,
-          m_.start_pickawin, m_.start_reelskill,  m_.start_superhold,    m_.start_turbowin,
-          m_.start_winspins, m_.start_winstreak,  m_.start_repeatchance, m_.yes_no,
-          m_.cashshot,       m_.moneybelttimer,   m_.reelskill,          m_.reelskill2,
-          m_.reelskill3,     m_.turbowin})
+         {m_.reelspin[1],        m_.reelspin[2],  m_.reelspin[3], m_.start_spin_in,
+          m_.feature_start,      m_.wintobank,    m_.addnudges,   m_.nudgetimer,
+          m_.pseudo_nudges,      m_.skill_nudges, m_.spinreel[1], m_.spinreel[2],
+          m_.spinreel[3],
+
+          m_.start_repeatchance, m_.yes_no,       m_.cashshot,    m_.moneybelttimer,
+          m_.reelskill,          m_.reelskill2,   m_.reelskill3,  m_.turbowin})
         if (t->enabled()) return true;
+    for (ReelIntro i : {ReelIntro::BarSpinner, ReelIntro::CashShot, ReelIntro::MoneyBelt,
+                        ReelIntro::PickAWin, ReelIntro::ReelSkill, ReelIntro::SuperHold,
+                        ReelIntro::TurboWin, ReelIntro::WinSpins, ReelIntro::WinStreak})
+        if (m_.intros.Running(i)) return true;
     return false;
 }
 

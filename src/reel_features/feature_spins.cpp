@@ -163,7 +163,7 @@ void FeatureSpins::StopWinSpinsReel3() {
     g.winSpinCount = static_cast<std::int16_t>(g.winSpinCount - 1);
     // A count that was 1 (or, out of range, below it) was the last spin.
     if (was > 1) {
-        m_.start_winspins->SetEnabled(true);
+        m_.intros.Begin(ReelIntro::WinSpins);
     } else {
         m_.stopper->SetEnabled(false);
         g.winAmount = static_cast<Money>(winSpinTotal);

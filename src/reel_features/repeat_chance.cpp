@@ -73,7 +73,7 @@ void RepeatChance::AnswerFeatureOffer() {
         }
     } else if (g.awardKind == "winstreak") {
         if (yes) {
-            m_.start_winstreak->SetEnabled(true);
+            m_.intros.Begin(ReelIntro::WinStreak);
         } else if (no) {
             m_.PlaySound(SoundId::kBadHold);
             m_.meters.ShowMeters();

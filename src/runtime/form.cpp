@@ -162,4 +162,21 @@ Timer& Form::AddTimer(const std::string& name, int interval, bool enabled,
     return *timers_.back();
 }
 
+Timer& Form::AddTimer(const std::string& name, int interval, TimerRole role,
+                      std::function<void()> handler) {
+    Timer& t = AddTimer(name, interval, false, std::move(handler));
+    t.SetRole(role);
+    return t;
+}
+
+bool Form::AnyRunning(TimerRole role, std::initializer_list<const Timer*> except) const {
+    for (const auto& t : timers_) {
+        if (!t->enabled() || t->role() != role) continue;
+        bool excepted = false;
+        for (const Timer* e : except) excepted = excepted || e == t.get();
+        if (!excepted) return true;
+    }
+    return false;
+}
+
 }  // namespace bj

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -89,6 +90,13 @@ public:
     // The control last given the focus (empty: none).
     const std::string& focusName() const { return focus_name_; }
 
+    // Creates a timer, switched off, with its role; a concern creates the
+    // timers it handles while the window loads.
+    Timer& AddTimer(const std::string& name, int interval, TimerRole role,
+                    std::function<void()> handler);
+    // True while any timer of the given role runs (except those in `except`).
+    bool AnyRunning(TimerRole role, std::initializer_list<const Timer*> except = {}) const;
+
     Control& C(const std::string& name) const;
     bool HasControl(const std::string& name) const;
     Timer& T(const std::string& name) const;
@@ -115,6 +123,7 @@ protected:
     virtual bool OnQueryUnload() { return true; }
 
     Control& AddControl(const std::string& name, ControlKind kind, Rect rect);
+    // A timer of the window's own, switched on at once (side windows).
     Timer& AddTimer(const std::string& name, int interval, bool enabled,
                     std::function<void()> handler);
 

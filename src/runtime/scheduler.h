@@ -9,13 +9,23 @@ namespace bj {
 
 class Scheduler;
 
+// What a timer is for, given when it is created.
+enum class TimerRole {
+    // Runs beside play (lamp flashers, display texts, the coin transfer): a
+    // press never waits for it.
+    Ambient,
+    // A game sequence that owns the reels, the meters or the board while it
+    // runs: presses that would start another game wait until it ends.
+    Sequence,
+};
+
 // A timer: an interval in milliseconds, an enabled flag and one handler.
 //  - the first tick comes one interval after it is switched on;
 //  - switching on a running timer keeps its period;
 //  - changing the interval of a running timer starts a new period from now;
 //  - a late timer fires once, never a burst of catch-up ticks.
 class Timer {
-  public:
+public:
     Timer(Scheduler& scheduler, std::string name, int interval, bool enabled,
           std::function<void()> handler);
     ~Timer();
@@ -25,15 +35,18 @@ class Timer {
     const std::string& name() const { return name_; }
     bool enabled() const { return enabled_; }
     int interval() const { return interval_; }
+    TimerRole role() const { return role_; }
+    void SetRole(TimerRole role) { role_ = role; }
     void SetEnabled(bool on);
     void SetInterval(int ms);
 
-  private:
+private:
     friend class Scheduler;
     Scheduler& scheduler_;
     std::string name_;
     int interval_;
     bool enabled_ = false;
+    TimerRole role_ = TimerRole::Ambient;
     std::int64_t due_ = 0;
     std::uint64_t order_ = 0;
     std::function<void()> handler_;
@@ -42,7 +55,7 @@ class Timer {
 // Owns the order of all timer ticks. It runs on a clock it is given: the program
 // feeds it the real monotonic time, tests advance it by hand.
 class Scheduler {
-  public:
+public:
     std::int64_t now() const { return now_; }
 
     // The time of the next tick due, if any timer is running.
@@ -64,7 +77,7 @@ class Scheduler {
     std::function<void()> before_tick;
     std::function<void()> after_tick;
 
-  private:
+private:
     friend class Timer;
     void Register(Timer* t);
     void Unregister(Timer* t);

@@ -51,7 +51,7 @@ TEST_F(ReelIntroTest, MoneyBeltIntroWithAnotherKindWritesNoTitleButStillStarts) 
     main().beltText = "left from before";
     main().scrollPos = 9;
     main().displayline->SetText("ANY");
-    HandOver(main().start_moneybelt, "cashshots", 0);
+    HandOver(ReelIntro::MoneyBelt, "cashshots", 0);
     Run(200);
     EXPECT_EQ(Display(), "ANY");
     Run(200);
@@ -68,7 +68,7 @@ TEST_F(ReelIntroTest, MoneyBeltIntroWithAnotherKindWritesNoTitleButStillStarts) 
 TEST_F(ReelIntroTest, TurboWinIntroDrawsAWinOnlyWhenThereIsNone) {
     for (float win : {0.0f, 2.5f, -1.0f}) {
         host.draws = {3};
-        HandOver(main().start_turbowin, "turbowin", win);
+        HandOver(ReelIntro::TurboWin, "turbowin", win);
         main().turboChoice = 2;
         main().scrollPos = 7;
         Run(8 * 200);
@@ -91,7 +91,7 @@ TEST_F(ReelIntroTest, SuperHoldIntroGivesStartBackAndLeavesTheStopButton) {
         main().superHoldStep = 3;
         main().holdsOffered = "no";
         host.sounds.clear();
-        HandOver(main().start_superhold, "superhold", 0);
+        HandOver(ReelIntro::SuperHold, "superhold", 0);
         Run(7 * 200);
         EXPECT_FALSE(main().start->enabled());
         Run(200);
@@ -99,7 +99,7 @@ TEST_F(ReelIntroTest, SuperHoldIntroGivesStartBackAndLeavesTheStopButton) {
         EXPECT_TRUE(main().start->enabled());
         EXPECT_EQ(main().stopper->enabled(), stopper);
         EXPECT_TRUE(main().superhold->enabled());
-        EXPECT_FALSE(main().start_superhold->enabled());
+        EXPECT_FALSE(main().intros.Running(ReelIntro::SuperHold));
         EXPECT_EQ(main().savedReelPos1, 4);
         EXPECT_EQ(main().savedReelPos2, 9);
         EXPECT_EQ(main().savedReelPos3, 16);
@@ -111,7 +111,8 @@ TEST_F(ReelIntroTest, SuperHoldIntroGivesStartBackAndLeavesTheStopButton) {
 }
 
 TEST_F(ReelIntroTest, SilentIntrosWaitEightTicksThenSpin) {
-    for (Timer* intro : {main().start_winspins, main().start_winstreak, main().start_barspinner}) {
+    for (Timer* intro : {&main().T("start_winspins"), &main().T("start_winstreak"),
+                         &main().T("start_barspinner")}) {
         SCOPED_TRACE(intro->name());
         main().displayline->SetText("KEEP");
         main().stopper->SetEnabled(true);
@@ -139,7 +140,7 @@ TEST_F(ReelIntroTest, AStepCounterLeftOutOfRangeStartsTheIntroAgain) {
         int ticks;
     };
     for (Case c : {Case{5, 4}, Case{0, 9}, Case{9, 9}, Case{-4, 9}, Case{30000, 9}}) {
-        HandOver(main().start_cashshot, "cashshot", 0);
+        HandOver(ReelIntro::CashShot, "cashshot", 0);
         main().introStep = static_cast<std::int16_t>(c.step);
         Run(static_cast<std::int64_t>(c.ticks - 1) * 200);
         EXPECT_FALSE(main().cashshot->enabled()) << c.step;
@@ -159,13 +160,13 @@ TEST_F(ReelIntroTest, PickAWinEndsAtItsFirstTickAndPaysNothing) {
     g().winAmount = 0;
     g().awardKind = "pickawin";
     main().stopper->SetEnabled(true);
-    main().start_pickawin->SetEnabled(true);
+    main().T("start_pickawin").SetEnabled(true);
     // A press before the first tick plays nothing and changes nothing.
     Click(*main().stopper);
     EXPECT_TRUE(main().stopper->enabled());
     EXPECT_TRUE(host.sounds.empty());
     Run(200);
-    EXPECT_FALSE(main().start_pickawin->enabled());
+    EXPECT_FALSE(main().intros.Running(ReelIntro::PickAWin));
     EXPECT_FALSE(main().stopper->enabled());
     EXPECT_TRUE(main().start->enabled());
     EXPECT_TRUE(main().wintobank->enabled());
@@ -180,11 +181,11 @@ TEST_F(ReelIntroTest, PickAWinEndsAtItsFirstTickAndPaysNothing) {
     // From a counter of 0 it takes one tick more; beyond its steps counts as 0.
     for (int step : {0, 8, -2}) {
         main().introStep = static_cast<std::int16_t>(step);
-        main().start_pickawin->SetEnabled(true);
+        main().T("start_pickawin").SetEnabled(true);
         Run(200);
-        EXPECT_TRUE(main().start_pickawin->enabled()) << step;
+        EXPECT_TRUE(main().intros.Running(ReelIntro::PickAWin)) << step;
         Run(200);
-        EXPECT_FALSE(main().start_pickawin->enabled()) << step;
+        EXPECT_FALSE(main().intros.Running(ReelIntro::PickAWin)) << step;
         Run(3000);
     }
 }

@@ -12,7 +12,7 @@ protected:
         main().reels.SetStop(3, stop3);
         main().spinFrame = 1;
         main().holdsOffered = "no";
-        HandOver(main().start_reelskill, "", 0);
+        HandOver(ReelIntro::ReelSkill, "", 0);
         Run(8 * 200);
         ASSERT_TRUE(main().reelskill->enabled());
     }
@@ -112,7 +112,7 @@ protected:
         main().reels.SetStop(1, stop1);
         main().reels.SetStop(2, stop2);
         main().reels.SetStop(3, stop3);
-        HandOver(main().start_superhold, "superhold", 0);
+        HandOver(ReelIntro::SuperHold, "superhold", 0);
         Run(8 * 200);
         ASSERT_TRUE(main().superhold->enabled());
         host.sounds.clear();

@@ -88,7 +88,8 @@ TEST_F(RepeatChanceTest, TheRuleDecidesWhereTheFlasherStops) {
         EXPECT_EQ(rc().repeatPressed, "no");
         EXPECT_TRUE(Shows(main().stopper, "stoppicdark"));
         // Stop what the answer started.
-        for (Timer* t : {main().wintobank, main().start_winstreak}) t->SetEnabled(false);
+        main().wintobank->SetEnabled(false);
+        main().T("start_winstreak").SetEnabled(false);
         Run(100);
     }
 }
@@ -142,12 +143,12 @@ TEST_F(RepeatChanceTest, WinStreakGoesOnUntilItsTotalPassesTenPounds) {
     g().payoutPercent = 200;
     main().streakTotal = 0;
     host.draws = {6};
-    HandOver(main().start_winstreak, "winstreak", 0);
+    HandOver(ReelIntro::WinStreak, "winstreak", 0);
     ASSERT_TRUE(RunUntil([&] { return main().yes_no->enabled(); }));
     EXPECT_EQ(main().streakTotal, 10.0f);
     PressAndAnswer();
     EXPECT_EQ(rc().repeatAnswer, "yes");
-    EXPECT_TRUE(main().start_winstreak->enabled());
+    EXPECT_TRUE(main().intros.Running(ReelIntro::WinStreak));
     host.draws = {1};
     ASSERT_TRUE(RunUntil([&] { return main().yes_no->enabled(); }));
     EXPECT_EQ(main().streakTotal, 11.0f);

@@ -6,7 +6,7 @@ namespace {
 class TurboWinTest : public ReelFeatureTest {
 protected:
     void StartTurbo(float win) {
-        HandOver(main().start_turbowin, "turbowin", win);
+        HandOver(ReelIntro::TurboWin, "turbowin", win);
         Run(8 * 200);
         ASSERT_TRUE(main().turbowin->enabled());
         host.sounds.clear();
