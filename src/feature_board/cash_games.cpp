@@ -155,7 +155,7 @@ void CashGames::SkillCashStop() {
     f_.exittimer->SetEnabled(true);
     // A miss during the WINNER spinner ends the game too: the spinner stops
     // here, so that its end cannot start skill cash again while the exit runs.
-    Timer& winner = f_.T("winner");
+    Timer& winner = *f_.winner;
     if (winner.enabled()) {
         winner.SetEnabled(false);
         f_.resultTick = 1;
