@@ -22,6 +22,7 @@ void CashShots::shotbox_Click() {
     f_.redbutton->SetEnabled(false);
     f_.greenbutton->SetEnabled(false);
     f_.bluebutton->SetEnabled(false);
+    f_.numberReels.WithdrawStep();
     f_.cashShotState = "stop";
     f_.intros.Begin(BoardIntro::CashShots);
 }
@@ -139,6 +140,10 @@ void CashShots::EndTest() {
 
 void CashShots::collect_Click() {
     General& g = f_.g();
+    // COLLECT belongs to the waiting board and to the cash shots' offers; while
+    // any other game, show or spin runs it takes nothing (a hi/lo spin that
+    // then lost would take the collected win with it).
+    if (f_.GameRunning({"cashshot_timer", "cashshot_buttons"})) return;
     f_.PlaySound(SoundId::kSelect);
     f_.stopfeature->SetEnabled(false);
     f_.collect->SetEnabled(false);

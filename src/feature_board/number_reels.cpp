@@ -28,6 +28,18 @@ void NumberReels::DrawReels(int p) {
     }
 }
 
+void NumberReels::stepbutton_Click() {
+    // STEP reopens the board's choices: while another game, show, spin or
+    // intro runs it changes nothing.
+    if (f_.GameRunning()) return;
+    StepNumberReels();
+}
+
+void NumberReels::WithdrawStep() {
+    f_.stepbutton->SetEnabled(false);
+    f_.stepbutton->Show(img::kStepDark);
+}
+
 void NumberReels::StepNumberReels() {
     f_.stepbutton->SetEnabled(false);
     f_.PlaySound(SoundId::kHiLo);

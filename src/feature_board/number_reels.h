@@ -12,7 +12,9 @@ class NumberReels {
 public:
     explicit NumberReels(FeatureForm& f) : f_(f) {}
 
-    void stepbutton_Click() { StepNumberReels(); }
+    void stepbutton_Click();
+    // Takes a STEP that is waiting off the board (a prize or CASH SHOTS starts).
+    void WithdrawStep();
     void StepNumberReels();
     // A bet on row 1 (RED), 2 (BLUE) or 3 (GREEN).
     void hi_Click(int row) { Bet(row, true); }

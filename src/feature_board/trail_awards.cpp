@@ -96,7 +96,12 @@ void TrailAwards::Award(char trail, int pos) {
     // A prize takes the board over: a gamble, CASH SHOTS or COLLECT pressed while
     // its intro or its WINNER show runs would start a second game on the same
     // counters, and the two would never finish.
-    if (award.prize != Prize::None) f_.flasher.DisableBoardButtons();
+    // A STEP still waiting would reopen the bets and COLLECT inside the game
+    // the prize starts: the prize withdraws it.
+    if (award.prize != Prize::None) {
+        f_.flasher.DisableBoardButtons();
+        f_.numberReels.WithdrawStep();
+    }
     switch (award.prize) {
         case Prize::None:
             break;

@@ -35,6 +35,8 @@ void Accounting::UpdatePercentage() {
 
 void Accounting::NewGame() {
     General& g = m_.g();
+    // A transfer still on its way would carry the old bank into the new game.
+    m_.payout.EndTransfer();
     g.bank = 0;
     g.winAmount = 0;
     g.credits = 10.00f;

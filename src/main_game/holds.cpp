@@ -50,6 +50,9 @@ void Holds::BadHold() {
 
 void Holds::hold_Click(int reel) {
     General& g = m_.g();
+    // From a start until its reels have landed (the spin-in's delay included)
+    // a hold would take the lined-up win away or stop a turning reel.
+    if (m_.spin.ReelsInPlay()) return;
     // With nudges left a hold button nudges. A BAD HOLD state left over from an
     // all-reels spin-in would otherwise turn every press into a BAD HOLD, and
     // the nudges could never be used up.
@@ -120,6 +123,9 @@ void Holds::CheckHeldPair() {
 }
 
 void Holds::cancelbutton_Click() {
+    // A reel released while the reels turn would spin after all, and a spin-in
+    // waiting in its delay would lose its win: cancel waits for the landing.
+    if (m_.spin.ReelsInPlay()) return;
     if (m_.heldReel1 == "yes" || m_.heldReel2 == "yes" || m_.heldReel3 == "yes") {
         m_.reels.DrawAll();
         m_.cancelbutton->Show(img::kCancelDark);

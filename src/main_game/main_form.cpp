@@ -215,6 +215,9 @@ void MainForm::SaveFiles() {
 }
 
 void MainForm::ExitGame() {
+    // The meters are final from here: a transfer still running would move the
+    // bank past its score and light START again.
+    payout.EndTransfer();
     g_.exiting = 1;
     SaveFiles();
     double tenth = 0;

@@ -6,6 +6,8 @@ namespace bj {
 
 void Payout::InsertCoin() {
     General& g = m_.g();
+    // Once the player has left the game no pound comes back to the credits.
+    if (g.exiting == 1) return;
     if (g.bank >= 0.90f) {
         m_.transfer->SetEnabled(false);
         m_.banktocredits->SetEnabled(true);
@@ -23,15 +25,26 @@ void Payout::banktocredits_Timer() {
     General& g = m_.g();
     transferStep_ = static_cast<std::int16_t>(transferStep_ + 1);
     if (transferStep_ >= 1 && transferStep_ <= 4) {
+        // A transfer may start from 0.90: the last step moves only what is
+        // left, so the bank never goes below 0.
+        const double step = g.bank >= 0.25f ? 0.25 : (g.bank > 0 ? static_cast<double>(g.bank) : 0);
+        if (step <= 0) return;
         m_.PlaySound(SoundId::kWin2Bank);
-        g.bank = Sub(g.bank, 0.25);
-        g.credits = Add(g.credits, 0.25);
+        g.bank = step == 0.25 ? Sub(g.bank, 0.25) : 0.0f;
+        g.credits = Add(g.credits, step);
         m_.meters.ShowMeters();
     } else if (transferStep_ == 5) {
         m_.banktocredits->SetEnabled(false);
         transferStep_ = 0;
         m_.transfer->SetEnabled(true);
     }
+}
+
+void Payout::EndTransfer() {
+    if (!m_.banktocredits->enabled()) return;
+    m_.banktocredits->SetEnabled(false);
+    transferStep_ = 0;
+    m_.transfer->SetEnabled(true);
 }
 
 void Payout::PayStep() {

@@ -15,6 +15,8 @@ public:
     void inscoinmenu_Click() { InsertCoin(); }
     void InsertCoin();
     void banktocredits_Timer();
+    // Ends a running transfer where it stands (a new game, the exit).
+    void EndTransfer();
     void wintobank_Timer();
 
     std::int16_t payStep() const { return payStep_; }

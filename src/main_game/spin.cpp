@@ -37,6 +37,11 @@ bool Spin::ReelsOrMetersBusy() const {
     return false;
 }
 
+bool Spin::ReelsInPlay() const {
+    return m_.reelspin[1]->enabled() || m_.reelspin[2]->enabled() || m_.reelspin[3]->enabled() ||
+           m_.start_spin_in->enabled();
+}
+
 void Spin::start_Click() {
     StartGame();
 }
@@ -46,6 +51,8 @@ void Spin::StartGame() {
     // A press while another sequence still owns the reels or the meters would
     // stake, clear the win and run a second spin: it changes nothing.
     if (ReelsOrMetersBusy()) return;
+    // Once the player has left the game nothing more is played.
+    if (g.exiting == 1) return;
     const bool spin_in = m_.spinInReady == "true" && g.credits > 0;
     const bool paid = !spin_in && g.credits > 0.10f;
     // With no credits yet while a transfer is on its way, keep the button for
@@ -69,6 +76,7 @@ void Spin::StartGame() {
         m_.PlaySound(SoundId::kLikeIt);
         m_.ilikeit->SetEnabled(true);
         m_.nudgeMode = 1;
+        spinningIn_ = true;
         m_.start_spin_in->SetEnabled(true);
         return;
     }
@@ -77,6 +85,7 @@ void Spin::StartGame() {
         m_.spinInAll = "false";
         m_.PlaySound(SoundId::kStart);
         m_.spinInReady = "false";
+        spinningIn_ = false;
         m_.accounting.StakeSplit();
         m_.accounting.ResetRound();
         m_.holds.DimCancelAndHolds();
@@ -145,6 +154,7 @@ void Spin::SpinTick(int reel) {
         return;
     }
     if (reel == 3 || m_.spinInAll == "false") m_.spinInReady = "false";
+    if (reel == 3 || m_.spinInAll == "false") spinningIn_ = false;
     m_.spinIn.SetReelToSymbol(reel);
 }
 
@@ -193,11 +203,21 @@ void Spin::StopReel3() {
 
 void Spin::EndOfSpin() {
     General& g = m_.g();
+    if (spinningIn_) {
+        // A spin-in whose lined-up win was taken away on the way (a new game
+        // during its delay) landed at random: it was free, so it books no
+        // stake and offers nothing; it ends like a spin-in that won nothing.
+        spinningIn_ = false;
+        m_.spinIn.FinishSpinIn();
+        return;
+    }
     m_.reels.DrawAll();
     m_.payTable.CheckWin();
     m_.accounting.CountStake();
     m_.holds.ResetHolds();
-    if (g.credits > 0) {
+    // A win that starts the board entry leaves the next game's offers to the
+    // board: no holds and no nudges now.
+    if (g.credits > 0 && !m_.feature_start->enabled()) {
         m_.holds.OfferHolds();
         m_.nudges.AwardNudges();
     }

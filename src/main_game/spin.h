@@ -24,6 +24,9 @@ public:
     // True while a sequence owns the reels or the meters, so that a start press
     // must change nothing.
     bool ReelsOrMetersBusy() const;
+    // True from a start until its reels have landed, spin-in delay included:
+    // holds and cancel must leave the reels alone.
+    bool ReelsInPlay() const;
 
 private:
     // Shared frame logic of the three spin timers; `reel` is the timer's own reel.
@@ -31,6 +34,9 @@ private:
     int DrawStop() const;
 
     MainForm& m_;
+    // The running spin is a free spin-in: it takes no stake and its end is not
+    // the end of a paid game.
+    bool spinningIn_ = false;
 };
 
 }  // namespace bj

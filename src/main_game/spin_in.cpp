@@ -44,9 +44,8 @@ void SpinIn::SpinInPair() {
         g.reelSymbol3 = g.reelSymbol1;
         m_.reelspin[3]->SetEnabled(true);
     } else {
-        // A BAD HOLD during the delay can leave no reel to spin in; nothing
-        // would then ever give START back.
-        GiveStartBack();
+        // No reel is left to spin in; nothing would then ever give START back.
+        EndWithoutWin();
     }
 }
 
@@ -70,9 +69,19 @@ void SpinIn::SetReelToSymbol(int reel) {
 void SpinIn::FinishSpinIn() {
     m_.payTable.CheckWin();
     // A cherry and a strawberry pair by their last letters, but the line they
-    // complete pays nothing: give the start button back instead of leaving the
+    // complete pays nothing: end like a losing game instead of leaving the
     // machine waiting for a board that never comes.
-    if (!m_.feature_start->enabled()) GiveStartBack();
+    if (!m_.feature_start->enabled()) EndWithoutWin();
+}
+
+void SpinIn::EndWithoutWin() {
+    // The holds that lined the spin-in up are spent: release them and show
+    // them released, so the next paid game starts with no holds it was never
+    // offered, and the streak starts again.
+    m_.holds.ResetHolds();
+    m_.reels.DrawAll();
+    m_.pairStreak = 0;
+    GiveStartBack();
 }
 
 void SpinIn::GiveStartBack() {

@@ -18,9 +18,12 @@ public:
     // Two names pair when their last three characters are equal.
     static bool Pair(const std::string& a, const std::string& b);
 
-private:
     // The win check after the last landing.
     void FinishSpinIn();
+
+private:
+    // A spin-in that completes no win ends like a losing game.
+    void EndWithoutWin();
     void GiveStartBack();
 
     MainForm& m_;

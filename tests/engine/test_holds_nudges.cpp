@@ -147,25 +147,6 @@ TEST_F(HoldsTest, ASpinInThatCompletesNoLineGivesStartBack) {
     EXPECT_TRUE(main().start->enabled());
 }
 
-TEST_F(HoldsTest, ABadHoldDuringTheSpinInDelayGivesStartBack) {
-    // Odd-reel spin-in lined up; a hold pressed during the delay is a BAD HOLD
-    // that holds the odd reel too, so no reel is left to spin in.
-    Line(7, 1, 7);
-    main().heldReel1 = main().heldReel3 = "yes";
-    main().heldReel2 = "no";
-    main().pairStreak = 3;
-    main().spinInReady = "true";
-    main().badHold = "true";
-    Click(*main().start);
-    ASSERT_TRUE(main().start_spin_in->enabled());
-    main().badHold = "true";
-    Click(*main().hold[2]);
-    EXPECT_EQ(Display(), "     *** BAD HOLD ***");
-    Run(7 * 200);
-    EXPECT_FALSE(main().reelspin[2]->enabled());
-    EXPECT_TRUE(main().start->enabled());
-}
-
 TEST_F(HoldsTest, HiddenSequenceStartsANewGameOnlyWithNoCredits) {
     g().credits = 0;
     g().bank = 3;

@@ -1,34 +1,188 @@
-// A player who presses any enabled button at random moments: whatever the
-// order of presses, the machine must come back to an enabled START.
+// A player who presses anything a player can press at random moments: every
+// enabled button on the machine, the board and the side windows, the menu
+// items (New answered yes or no, Insert Coin, the options, every side window),
+// the name entry and, now and then, the exit. Whatever the order of presses,
+// the machine must come back to an enabled START, and the money must add up
+// after every step:
+// - a stake is booked in money in only when 0.25 left the credits at a start;
+// - money in and money out change only with a stake or a 20p pay-out step,
+//   and a pay-out step moves its 20p into the bank;
+// - a transfer never takes the credits or the bank below 0;
+// - the payout percentage is money out / money in.
+//
+// The suite plays 200 seeds; BJ_RANDOM_SEEDS=2000 (or any count) plays more.
+#include <cmath>
+#include <cstdlib>
 #include <random>
 
 #include "game_fixture.h"
+#include "side_windows/about_box.h"
+#include "side_windows/high_scores.h"
+#include "side_windows/name_entry.h"
+#include "side_windows/reel_guide.h"
+#include "side_windows/statistics.h"
+#include "side_windows/win_chart.h"
 
 namespace bj::testing {
 namespace {
 
+unsigned SeedCount() {
+    const char* s = std::getenv("BJ_RANDOM_SEEDS");
+    const long n = s ? std::strtol(s, nullptr, 10) : 0;
+    return n > 0 ? static_cast<unsigned>(n) : 200u;
+}
+
+constexpr int kGames = 100;
+
+bool Near(double a, double b, double tolerance = 1e-4) {
+    return std::fabs(a - b) <= tolerance;
+}
+
 class RandomPlayer : public GameTest, public ::testing::WithParamInterface<unsigned> {
 protected:
     std::string log_;
+    std::mt19937 player_;
+    bool exited_ = false;
+    // The game in which this seed's player leaves by the exit; -1 for none.
+    int exit_game_ = -1;
+    int game_no_ = 0;
+    // Money seen after the last step.
+    double credits_ = 0, bank_ = 0, in_ = 0, out_ = 0;
+    // Starts that took 0.25 from the credits and are not yet booked.
+    int unbooked_stakes_ = 0;
+    // A statistics reset leaves the percentage until the next refresh.
+    bool percentage_stale_ = false;
+
     bool Idle() {
         MainForm& m = main();
         return !board().loaded() && m.enabled() && m.start->enabled() &&
                !m.spin.ReelsOrMetersBusy() && !m.banktocredits->enabled();
     }
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(player_); }
+
+    std::vector<Form*> SideWindows() {
+        return {&game->entername(), &game->highscore(), &game->statistics(),
+                &game->reelguide(), &game->wintable(),  &game->about()};
+    }
     // Every enabled, visible control with a click handler on the windows that
-    // take input, START included.
+    // take input.
     std::vector<Control*> Pressable() {
         std::vector<Control*> out;
-        auto add = [&out, this](Form& f) {
+        auto add = [&out](Form& f) {
             if (!f.loaded() || !f.enabled()) return;
             for (const auto& c : f.controls())
-                if (c->enabled() && c->visible() && c->onClick)
-                    out.push_back(c.get());
+                if (c->enabled() && c->visible() && c->onClick) out.push_back(c.get());
         };
         add(main());
         add(board());
+        for (Form* f : SideWindows()) add(*f);
         return out;
     }
+    std::vector<std::string> MenuItems() {
+        std::vector<std::string> out;
+        if (!main().enabled()) return out;  // the board is open
+        for (const auto& menu : main().menus())
+            for (const auto& item : menu.items)
+                if (!item.separator && item.onClick && item.name != "exitgame")
+                    out.push_back(item.name);
+        return out;
+    }
+
+    void Note(const std::string& what) {
+        log_ += " " + what + "@" + std::to_string(game->runtime().scheduler().now());
+        if (log_.size() > 1500) log_.erase(0, log_.size() - 1500);
+    }
+    void Baseline() {
+        credits_ = g().credits;
+        bank_ = g().bank;
+        in_ = g().moneyIn;
+        out_ = g().moneyOut;
+    }
+
+    // The money rules after a step; `start` is true for a START press, `timers`
+    // for a stretch of time with no press.
+    void CheckMoney(const char* step, bool start, bool timers, bool paying_before,
+                    bool repeat_before = false) {
+        const double credits = g().credits, bank = g().bank, in = g().moneyIn, out = g().moneyOut;
+        const std::string where = std::string(" after ") + step + Running();
+        if (start && Near(credits, credits_ - 0.25)) ++unbooked_stakes_;
+        // Money in: only +0.25 a booked stake.
+        if (!Near(in, in_)) {
+            ASSERT_TRUE(Near(in, in_ + 0.25, 1e-3)) << "money in " << in_ << " -> " << in << where;
+            ASSERT_GT(unbooked_stakes_, 0) << "a stake booked that nobody paid" << where;
+            --unbooked_stakes_;
+        }
+        // Money out: only 20p pay-out steps, each paid into the bank.
+        const double paid = out - out_;
+        ASSERT_GE(paid, -1e-3) << "money out went down" << where;
+        const double steps = paid / 0.20;
+        ASSERT_TRUE(Near(steps, std::round(steps), 1e-2)) << "money out +" << paid << where;
+        if (paid > 1e-3) {
+            ASSERT_TRUE(timers && (paying_before || main().wintobank->enabled()))
+                << "money out with no pay-out" << where;
+        }
+        // Over time alone, the credits and the bank together gain exactly what
+        // was paid out (a transfer moves money between them).
+        // (A repeat taken after a jackpot costs 25p from the credits.)
+        const double moved = credits + bank - credits_ - bank_;
+        if (timers) {
+            ASSERT_TRUE(Near(moved, paid, 2e-3) ||
+                        (repeat_before && Near(moved, paid - 0.25, 2e-3)))
+                << "credits " << credits_ << " -> " << credits << ", bank " << bank_ << " -> "
+                << bank << ", paid " << paid << where;
+        }
+        if (!repeat_before) {
+            ASSERT_GE(credits, -1e-6) << where;
+        }
+        ASSERT_GE(bank, -1e-6) << where;
+        if (!Near(in, in_) || !Near(out, out_)) percentage_stale_ = false;
+        if (!percentage_stale_ && in > 0 && out > 0) {
+            ASSERT_NEAR(g().payoutPercent, out / in * 100.0, 1e-3 * std::fabs(out / in * 100.0))
+                << "percentage" << where;
+        }
+        Baseline();
+    }
+
+    void Press(Control& c) {
+        Note(c.form().name() + "." + c.name());
+        const bool start = &c == main().start;
+        const bool reset = &c == game->statistics().Picture2;
+        if (&c == game->entername().image1) {
+            // The player types a name before pressing EXIT.
+            static const char* const kNames[] = {"", "Ann", "  ", "A very long name indeed",
+                                                 "J\xC3\xBCrgen"};
+            game->runtime().Dispatch([&] { game->entername().text1->SetText(kNames[Pick(5)]); });
+        }
+        Click(c);
+        if (reset) {
+            percentage_stale_ = true;
+            Baseline();
+            return;
+        }
+        // The exit and a new game put new numbers on the meters; the test's
+        // own top-up too. Anything else is checked.
+        CheckMoney("press", start, false, false);
+    }
+
+    void ChooseMenu(const std::string& item) {
+        Note("menu." + item);
+        if (item == "newgame") host.answers = {Pick(2) ? MsgResult::Yes : MsgResult::No};
+        Menu(item);
+        host.answers.clear();
+        if (item == "newgame") {
+            Baseline();
+            return;
+        }
+        CheckMoney(item.c_str(), false, false, false);
+    }
+
+    void Exit() {
+        Note("menu.exitgame");
+        Menu("exitgame");
+        exited_ = true;
+        Baseline();
+    }
+
     std::string Running() {
         std::string s;
         for (const auto& t : main().timers())
@@ -38,42 +192,92 @@ protected:
                 if (t->enabled()) s += " board." + t->name();
         return s + " award '" + g().awardKind + "' start " +
                std::to_string(main().start->enabled()) + " credits " + std::to_string(g().credits) +
-               " nudges " + std::to_string(g().nudges) + " ready " + main().spinInReady + " all " +
-               main().spinInAll + " held " + main().heldReel1 + main().heldReel2 +
-               main().heldReel3 + " display '" + main().displayline->text() + "' main enabled " +
-               std::to_string(main().enabled()) + " stopper " +
-               std::to_string(main().stopper->enabled());
+               " bank " + std::to_string(g().bank) + " nudges " + std::to_string(g().nudges) +
+               " ready " + main().spinInReady + " all " + main().spinInAll + " held " +
+               main().heldReel1 + main().heldReel2 + main().heldReel3 + " display '" +
+               main().displayline->text() + "' main enabled " + std::to_string(main().enabled()) +
+               "\n presses:" + log_;
+    }
+
+    // One random input, or none.
+    void Act() {
+        const int kind = Pick(100);
+        if (game_no_ == exit_game_ && kind < 5) return Exit();
+        if (kind < 12) {
+            auto items = MenuItems();
+            if (!items.empty()) ChooseMenu(items[Pick(static_cast<int>(items.size()))]);
+            return;
+        }
+        if (kind < 50) {
+            auto choices = Pressable();
+            if (!choices.empty()) Press(*choices[Pick(static_cast<int>(choices.size()))]);
+        }
     }
 };
 
-TEST_P(RandomPlayer, AlwaysComesBackToStart) {
+TEST_P(RandomPlayer, AlwaysComesBackToStartAndTheMoneyAddsUp) {
     host.rng.seed(GetParam());
-    std::mt19937 player(GetParam() * 7919u);
+    player_.seed(GetParam() * 7919u);
     Start();
     g().soundSetting = "off";
-    for (int game_no = 0; game_no < 300; ++game_no) {
-        if (g().credits < 1) g().credits = 10;
-        Click(*main().start);
+    Baseline();
+    // One seed in four leaves by the exit at some point, half of them with a
+    // bank that earns a place in the high-score table.
+    if (GetParam() % 4 == 0) exit_game_ = Pick(kGames);
+    if (GetParam() % 8 == 0) {
+        g().bank = 5.0f;
+        g().hiScore[9] = "0";
+        Baseline();
+    }
+    for (int game_no = 0; game_no < kGames && !exited_; ++game_no) {
+        game_no_ = game_no;
+        if (g().credits < 1) {
+            g().credits = 10;
+            Baseline();
+        }
+        Press(*main().start);
+        if (HasFatalFailure()) return;
         bool idle = false;
-        for (int step = 0; step < 4000 && !idle; ++step) {
-            Run(std::uniform_int_distribution<int>(20, 400)(player));
+        for (int step = 0; step < 4000 && !idle && !exited_; ++step) {
+            const bool paying = main().wintobank->enabled();
+            const bool repeat = main().yes_no->enabled();
+            Run(std::uniform_int_distribution<int>(20, 400)(player_));
+            CheckMoney("time", false, true, paying, repeat);
+            if (HasFatalFailure()) return;
+            ASSERT_EQ(host.quits, 0) << "the program ended by itself" << Running();
             idle = Idle();
             if (idle) break;
-            auto choices = Pressable();
-            if (!choices.empty() && player() % 3 == 0) {
-                Control* c = choices[player() % choices.size()];
-                log_ += " " + c->name() + "@" + std::to_string(game->runtime().scheduler().now());
-                if (log_.size() > 1500) log_.erase(0, log_.size() - 1500);
-                Click(*c);
-            }
+            Act();
+            if (HasFatalFailure()) return;
         }
-        ASSERT_TRUE(idle) << "seed " << GetParam() << " game " << game_no << ":" << Running()
-                          << "\n presses:" << log_;
+        host.sounds.clear();
+        if (idle && game_no == exit_game_ && !exited_) Exit();
+        if (exited_) break;
+        ASSERT_TRUE(idle) << "seed " << GetParam() << " game " << game_no << ":" << Running();
+        ASSERT_EQ(unbooked_stakes_, 0) << "a paid stake never booked" << Running();
         log_.clear();
     }
+    if (!exited_) return;
+    // After the exit: either the program ended, or the name entry (and the
+    // table after it) runs. No transfer brings credits back.
+    const double credits_at_exit = g().credits;
+    for (int step = 0; step < 400 && host.quits == 0; ++step) {
+        const bool paying = main().wintobank->enabled();
+        const bool repeat = main().yes_no->enabled();
+        Run(std::uniform_int_distribution<int>(20, 400)(player_));
+        CheckMoney("time after exit", false, true, paying, repeat);
+        if (HasFatalFailure()) return;
+        ASSERT_LE(g().credits, credits_at_exit + 1e-6) << "credits after the exit" << Running();
+        std::vector<Control*> choices;
+        for (Control* c : Pressable())
+            if (&c->form() != &main() && &c->form() != &board()) choices.push_back(c);
+        if (!choices.empty()) Press(*choices[Pick(static_cast<int>(choices.size()))]);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GE(host.quits, 1) << "the exit never ended the program" << Running();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayer, ::testing::Range(1u, 201u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayer, ::testing::Range(1u, 1u + SeedCount()));
 
 }  // namespace
 }  // namespace bj::testing
