@@ -143,7 +143,7 @@ void CashShots::collect_Click() {
     // COLLECT belongs to the waiting board and to the cash shots' offers; while
     // any other game, show or spin runs it takes nothing (a hi/lo spin that
     // then lost would take the collected win with it).
-    if (f_.GameRunning({"cashshot_timer", "cashshot_buttons"})) return;
+    if (f_.GameRunning({f_.cashshot_timer, f_.cashshot_buttons})) return;
     f_.PlaySound(SoundId::kSelect);
     f_.stopfeature->SetEnabled(false);
     f_.collect->SetEnabled(false);

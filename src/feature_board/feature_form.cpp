@@ -131,30 +131,35 @@ void FeatureForm::CreateControls() {
     AddControl("Picture1", ControlKind::Picture, {16, 536, 769, 33})
         .SetOwnPicture(own_picture::kBoardStrip);
 
-    auto timer = [this](const char* name, int interval, std::function<void()> handler = {}) {
-        return &AddTimer(
-            name, interval, false, handler ? std::move(handler) : [] {});
+    // Roles: the attract flash and the shot count run beside play; every other
+    // timer is a game, a show or an intro that owns the board while it runs.
+    constexpr TimerRole kAmbient = TimerRole::Ambient;
+    constexpr TimerRole kSequence = TimerRole::Sequence;
+    auto timer = [this](const char* name, int interval, TimerRole role,
+                        std::function<void()> handler) {
+        return &AddTimer(name, interval, role, std::move(handler));
     };
-    hitimer = timer("hitimer", 50, [this] { flasher.hitimer_Timer(); });
+    hitimer = timer("hitimer", 50, kAmbient, [this] { flasher.hitimer_Timer(); });
     hitimer->SetEnabled(true);
-    shots_timer = timer("shots_timer", 50, [this] { shots.shots_timer_Timer(); });
-    add_cashshots = timer("add_cashshots", 500, [this] { shots.add_cashshots_Timer(); });
-    trailadd = timer("trailadd", 50, [this] { light.trailadd_Timer(); });
-    ladderadd = timer("ladderadd", 50, [this] { light.ladderadd_Timer(); });
-    dicespinner = timer("dicespinner", 50, [this] { numberReels.dicespinner_Timer(); });
-    winner = timer("winner", 20, [this] { numberReels.winner_Timer(); });
-    loser = timer("loser", 100, [this] { numberReels.loser_Timer(); });
-    bonus_timer = timer("bonus_timer", 200, [this] { bonusGame.bonus_timer_Timer(); });
-    colourmatch = timer("colourmatch", 300, [this] { bonusGame.colourmatch_Timer(); });
-    cashshot_timer = timer("cashshot_timer", 100, [this] { cashShotsGame.cashshot_timer_Timer(); });
-    cashshot_buttons =
-        timer("cashshot_buttons", 130, [this] { cashShotsGame.cashshot_buttons_Timer(); });
-    fastcash = timer("fastcash", 50, [this] { cashGames.fastcash_Timer(); });
-    skillcash = timer("skillcash", 150, [this] { cashGames.skillcash_Timer(); });
-    hilocash = timer("hilocash", 150, [this] { cashGames.hilocash_Timer(); });
-    jackpottimer = timer("jackpottimer", 100, [this] { exit.jackpottimer_Timer(); });
-    exittimer = timer("exittimer", 50, [this] { exit.exittimer_Timer(); });
-    bonus_win = timer("bonus_win", 150, [this] { exit.bonus_win_Timer(); });
+    shots_timer = timer("shots_timer", 50, kSequence, [this] { shots.shots_timer_Timer(); });
+    add_cashshots = timer("add_cashshots", 500, kAmbient, [this] { shots.add_cashshots_Timer(); });
+    trailadd = timer("trailadd", 50, kSequence, [this] { light.trailadd_Timer(); });
+    ladderadd = timer("ladderadd", 50, kSequence, [this] { light.ladderadd_Timer(); });
+    dicespinner = timer("dicespinner", 50, kSequence, [this] { numberReels.dicespinner_Timer(); });
+    winner = timer("winner", 20, kSequence, [this] { numberReels.winner_Timer(); });
+    loser = timer("loser", 100, kSequence, [this] { numberReels.loser_Timer(); });
+    bonus_timer = timer("bonus_timer", 200, kSequence, [this] { bonusGame.bonus_timer_Timer(); });
+    colourmatch = timer("colourmatch", 300, kSequence, [this] { bonusGame.colourmatch_Timer(); });
+    cashshot_timer =
+        timer("cashshot_timer", 100, kSequence, [this] { cashShotsGame.cashshot_timer_Timer(); });
+    cashshot_buttons = timer("cashshot_buttons", 130, kSequence,
+                             [this] { cashShotsGame.cashshot_buttons_Timer(); });
+    fastcash = timer("fastcash", 50, kSequence, [this] { cashGames.fastcash_Timer(); });
+    skillcash = timer("skillcash", 150, kSequence, [this] { cashGames.skillcash_Timer(); });
+    hilocash = timer("hilocash", 150, kSequence, [this] { cashGames.hilocash_Timer(); });
+    jackpottimer = timer("jackpottimer", 100, kSequence, [this] { exit.jackpottimer_Timer(); });
+    exittimer = timer("exittimer", 50, kSequence, [this] { exit.exittimer_Timer(); });
+    bonus_win = timer("bonus_win", 150, kSequence, [this] { exit.bonus_win_Timer(); });
     intros.CreateTimers();
 }
 
@@ -195,21 +200,8 @@ void FeatureForm::OnLoad() {
     PlaySound(SoundId::kHiLo);
 }
 
-bool FeatureForm::GameRunning(std::initializer_list<std::string_view> except) const {
-    static constexpr std::string_view kGameTimers[] = {
-        "shots_timer",    "dicespinner",      "winner",      "loser",
-        "trailadd",       "ladderadd",        "bonus_timer", "colourmatch",
-        "cashshot_timer", "cashshot_buttons", "fastcash",    "skillcash",
-        "hilocash",       "jackpottimer",     "exittimer",   "bonus_win"};
-    for (const auto& t : timers()) {
-        if (!t->enabled()) continue;
-        const std::string_view name = t->name();
-        bool counts = name.substr(0, 6) == "start_";
-        for (std::string_view g : kGameTimers) counts = counts || name == g;
-        for (std::string_view e : except) counts = counts && name != e;
-        if (counts) return true;
-    }
-    return false;
+bool FeatureForm::GameRunning(std::initializer_list<const Timer*> except) const {
+    return AnyRunning(TimerRole::Sequence, except);
 }
 
 void FeatureForm::OnUnload() {

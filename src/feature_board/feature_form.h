@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-#include <string_view>
 
 #include "feature_board/board_exit.h"
 #include "feature_board/board_flasher.h"
@@ -34,10 +33,10 @@ public:
     Game& game() { return game_; }
 
     // True while a game, a show or an intro owns the board (leaving out the
-    // timers named in `except`). The board's buttons can stay enabled through
-    // another game; a press that would start a second game on the same shared
+    // timers in `except`): any running timer of the sequence role. The board's buttons can stay
+    // enabled through another game; a press that would start a second game on the same shared
     // counters then changes nothing.
-    bool GameRunning(std::initializer_list<std::string_view> except = {}) const;
+    bool GameRunning(std::initializer_list<const Timer*> except = {}) const;
     General& g() { return g_; }
     MainForm& main();
     void PlaySound(SoundId sound);

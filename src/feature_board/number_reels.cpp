@@ -51,7 +51,7 @@ void NumberReels::StepNumberReels() {
 
 void NumberReels::Bet(int row, bool higher) {
     // The hi/lo cash game bets while its own flash runs; no other game may.
-    if (f_.GameRunning({"hilocash"})) return;
+    if (f_.GameRunning({f_.hilocash})) return;
     General& g = f_.g();
     f_.colourCode = kColourCodes[row];
     f_.colourName = kColourNames[row];

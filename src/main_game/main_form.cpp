@@ -79,40 +79,47 @@ void MainForm::CreateControls() {
     stopper->onClick = [this] { stopper_Click(); };
     transfer->onClick = [this] { payout.transfer_Click(); };
 
-    auto timer = [this](const char* name, int interval, std::function<void()> handler = {}) {
-        return &AddTimer(
-            name, interval, false, handler ? std::move(handler) : [] {});
+    // Roles: lamps and texts run beside play; a sequence owns the reels or the
+    // meters; the paid spin's reels; the super hold waits for the player.
+    constexpr TimerRole kAmbient = TimerRole::Ambient;
+    constexpr TimerRole kSequence = TimerRole::Sequence;
+    auto timer = [this](const char* name, int interval, TimerRole role,
+                        std::function<void()> handler) {
+        return &AddTimer(name, interval, role, std::move(handler));
     };
-    butflash = timer("butflash", 150, [this] { lamps.butflash_Timer(); });
+    butflash = timer("butflash", 150, kAmbient, [this] { lamps.butflash_Timer(); });
     butflash->SetEnabled(true);
-    reelspin[1] = timer("reelspin1", 40, [this] { spin.reelspin1_Timer(); });
-    reelspin[2] = timer("reelspin2", 40, [this] { spin.reelspin2_Timer(); });
-    reelspin[3] = timer("reelspin3", 40, [this] { spin.reelspin3_Timer(); });
-    addnudges = timer("addnudges", 400, [this] { nudges.addnudges_Timer(); });
-    nudgetimer = timer("nudgetimer", 100, [this] { nudges.nudgetimer_Timer(); });
-    pseudo_nudges = timer("pseudo_nudges", 100, [this] { nudges.pseudo_nudges_Timer(); });
-    skill_nudges = timer("skill_nudges", 100, [this] { nudges.skill_nudges_Timer(); });
-    dontholdany = timer("dontholdany", 10, [this] { texts.dontholdany_Timer(); });
-    letemspin = timer("letemspin", 10, [this] { texts.letemspin_Timer(); });
-    ilikeit = timer("ilikeit", 40, [this] { texts.ilikeit_Timer(); });
-    start_spin_in = timer("start_spin_in", 200, [this] { spinIn.start_spin_in_Timer(); });
-    banktocredits = timer("banktocredits", 100, [this] { payout.banktocredits_Timer(); });
-    wintobank = timer("wintobank", 100, [this] { payout.wintobank_Timer(); });
-    feature_start = timer("feature_start", 100, [this] { entry.feature_start_Timer(); });
-    spinreel[1] = timer("spinreel1", 50, [this] { featureSpins.spinreel1_Timer(); });
-    spinreel[2] = timer("spinreel2", 50, [this] { featureSpins.spinreel2_Timer(); });
-    spinreel[3] = timer("spinreel3", 50, [this] { featureSpins.spinreel3_Timer(); });
+    reelspin[1] = timer("reelspin1", 40, TimerRole::ReelSpin, [this] { spin.reelspin1_Timer(); });
+    reelspin[2] = timer("reelspin2", 40, TimerRole::ReelSpin, [this] { spin.reelspin2_Timer(); });
+    reelspin[3] = timer("reelspin3", 40, TimerRole::ReelSpin, [this] { spin.reelspin3_Timer(); });
+    addnudges = timer("addnudges", 400, kSequence, [this] { nudges.addnudges_Timer(); });
+    nudgetimer = timer("nudgetimer", 100, kSequence, [this] { nudges.nudgetimer_Timer(); });
+    pseudo_nudges =
+        timer("pseudo_nudges", 100, kSequence, [this] { nudges.pseudo_nudges_Timer(); });
+    skill_nudges = timer("skill_nudges", 100, kSequence, [this] { nudges.skill_nudges_Timer(); });
+    dontholdany = timer("dontholdany", 10, kAmbient, [this] { texts.dontholdany_Timer(); });
+    letemspin = timer("letemspin", 10, kAmbient, [this] { texts.letemspin_Timer(); });
+    ilikeit = timer("ilikeit", 40, kAmbient, [this] { texts.ilikeit_Timer(); });
+    start_spin_in =
+        timer("start_spin_in", 200, TimerRole::ReelSpin, [this] { spinIn.start_spin_in_Timer(); });
+    banktocredits = timer("banktocredits", 100, kAmbient, [this] { payout.banktocredits_Timer(); });
+    wintobank = timer("wintobank", 100, kSequence, [this] { payout.wintobank_Timer(); });
+    feature_start = timer("feature_start", 100, kSequence, [this] { entry.feature_start_Timer(); });
+    spinreel[1] = timer("spinreel1", 50, kSequence, [this] { featureSpins.spinreel1_Timer(); });
+    spinreel[2] = timer("spinreel2", 50, kSequence, [this] { featureSpins.spinreel2_Timer(); });
+    spinreel[3] = timer("spinreel3", 50, kSequence, [this] { featureSpins.spinreel3_Timer(); });
     intros.CreateTimers();
-    start_repeatchance =
-        timer("start_repeatchance", 100, [this] { repeatChance.start_repeatchance_Timer(); });
-    yes_no = timer("yes_no", 100, [this] { repeatChance.yes_no_Timer(); });
-    cashshot = timer("cashshot", 100, [this] { cashShot.cashshot_Timer(); });
-    moneybelttimer = timer("moneybelttimer", 150, [this] { moneyBelt.moneybelttimer_Timer(); });
-    reelskill = timer("reelskill", 100, [this] { reelSkill.reelskill_Timer(); });
-    reelskill2 = timer("reelskill2", 150, [this] { reelSkill.reelskill2_Timer(); });
-    reelskill3 = timer("reelskill3", 200, [this] { reelSkill.reelskill3_Timer(); });
-    superhold = timer("superhold", 1000, [this] { superHold.superhold_Timer(); });
-    turbowin = timer("turbowin", 250, [this] { turboWin.turbowin_Timer(); });
+    start_repeatchance = timer("start_repeatchance", 100, kSequence,
+                               [this] { repeatChance.start_repeatchance_Timer(); });
+    yes_no = timer("yes_no", 100, kSequence, [this] { repeatChance.yes_no_Timer(); });
+    cashshot = timer("cashshot", 100, kSequence, [this] { cashShot.cashshot_Timer(); });
+    moneybelttimer =
+        timer("moneybelttimer", 150, kSequence, [this] { moneyBelt.moneybelttimer_Timer(); });
+    reelskill = timer("reelskill", 100, kSequence, [this] { reelSkill.reelskill_Timer(); });
+    reelskill2 = timer("reelskill2", 150, kSequence, [this] { reelSkill.reelskill2_Timer(); });
+    reelskill3 = timer("reelskill3", 200, kSequence, [this] { reelSkill.reelskill3_Timer(); });
+    superhold = timer("superhold", 1000, TimerRole::Offer, [this] { superHold.superhold_Timer(); });
+    turbowin = timer("turbowin", 250, kSequence, [this] { turboWin.turbowin_Timer(); });
 }
 
 void MainForm::BuildMenus() {

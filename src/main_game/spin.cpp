@@ -21,25 +21,11 @@ ImageId Effect(int n) {
 }  // namespace
 
 bool Spin::ReelsOrMetersBusy() const {
-    for (const Timer* t :
-         {m_.reelspin[1],        m_.reelspin[2],  m_.reelspin[3], m_.start_spin_in,
-          m_.feature_start,      m_.wintobank,    m_.addnudges,   m_.nudgetimer,
-          m_.pseudo_nudges,      m_.skill_nudges, m_.spinreel[1], m_.spinreel[2],
-          m_.spinreel[3],
-
-          m_.start_repeatchance, m_.yes_no,       m_.cashshot,    m_.moneybelttimer,
-          m_.reelskill,          m_.reelskill2,   m_.reelskill3,  m_.turbowin})
-        if (t->enabled()) return true;
-    for (ReelIntro i : {ReelIntro::BarSpinner, ReelIntro::CashShot, ReelIntro::MoneyBelt,
-                        ReelIntro::PickAWin, ReelIntro::ReelSkill, ReelIntro::SuperHold,
-                        ReelIntro::TurboWin, ReelIntro::WinSpins, ReelIntro::WinStreak})
-        if (m_.intros.Running(i)) return true;
-    return false;
+    return ReelsInPlay() || m_.AnyRunning(TimerRole::Sequence);
 }
 
 bool Spin::ReelsInPlay() const {
-    return m_.reelspin[1]->enabled() || m_.reelspin[2]->enabled() || m_.reelspin[3]->enabled() ||
-           m_.start_spin_in->enabled();
+    return m_.AnyRunning(TimerRole::ReelSpin);
 }
 
 void Spin::start_Click() {

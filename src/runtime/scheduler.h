@@ -17,6 +17,12 @@ enum class TimerRole {
     // A game sequence that owns the reels, the meters or the board while it
     // runs: presses that would start another game wait until it ends.
     Sequence,
+    // The reels of a paid spin or a spin-in turning: a sequence too, and the
+    // holds and cancel wait for the landing.
+    ReelSpin,
+    // A feature that waits for the player's presses (the super hold): START is
+    // its answer.
+    Offer,
 };
 
 // A timer: an interval in milliseconds, an enabled flag and one handler.
