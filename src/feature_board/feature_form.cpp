@@ -35,102 +35,136 @@ void FeatureForm::PlaySound(SoundId sound) {
     game_.PlaySound(sound);
 }
 
-void FeatureForm::CreateControls() {
+std::vector<ControlDesign> FeatureForm::TrailLayout() {
     // The three trails: lamp 13 on top, then the pairs down to 1 and 2.
+    std::vector<ControlDesign> rows;
     const int trail_left[3] = {160, 296, 432};
     Control** trail_lamps[3] = {red, blue, green};
     const char* trail_names[3] = {"red", "blue", "green"};
     for (int t = 0; t < 3; ++t) {
         const int left = trail_left[t];
         for (int k = 1; k <= 13; ++k) {
-            Rect r;
-            if (k == 13) {
-                r = {left, 8, 97, 33};
-            } else {
-                const int row = (k - 1) / 2;  // 0 for lamps 1 and 2 (bottom)
-                r = {left + (k % 2 == 0 ? 48 : 0), 200 - 32 * row, 49, 33};
-            }
-            trail_lamps[t][k] =
-                &AddControl(trail_names[t] + std::to_string(k), ControlKind::Picture, r);
+            const int row = (k - 1) / 2;  // 0 for lamps 1 and 2 (bottom)
+            const Rect r = k == 13 ? Rect{left, 8, 97, 33}
+                                   : Rect{left + (k % 2 == 0 ? 48 : 0), 200 - 32 * row, 49, 33};
+            rows.push_back(
+                {&trail_lamps[t][k], trail_names[t] + std::to_string(k), ControlKind::Picture, r});
         }
     }
-    redbutton = &AddControl("redbutton", ControlKind::PictureButton, {261, 144, 33, 96});
-    bluebutton = &AddControl("bluebutton", ControlKind::PictureButton, {396, 144, 33, 96});
-    greenbutton = &AddControl("greenbutton", ControlKind::PictureButton, {536, 144, 33, 96});
-    redbutton->SetEnabled(false);
-    redbutton->Show(img::kRedDark);
-    bluebutton->SetEnabled(false);
-    bluebutton->Show(img::kBlueDark);
-    greenbutton->SetEnabled(false);
-    greenbutton->Show(img::kGreenDark);
+    const auto button = ControlKind::PictureButton;
+    rows.push_back({&redbutton, "redbutton", button, {261, 144, 33, 96}, false, img::kRedDark});
+    rows.push_back({&bluebutton, "bluebutton", button, {396, 144, 33, 96}, false, img::kBlueDark});
+    rows.push_back(
+        {&greenbutton, "greenbutton", button, {536, 144, 33, 96}, false, img::kGreenDark});
+    const Rect track_rects[14] = {{},
+                                  {160, 232, 97, 49},
+                                  {256, 248, 41, 33},
+                                  {296, 232, 97, 49},
+                                  {392, 248, 41, 33},
+                                  {432, 232, 97, 49},
+                                  {528, 248, 33, 33},
+                                  {560, 248, 25, 33},
+                                  {584, 240, 41, 41},
+                                  {584, 184, 41, 57},
+                                  {584, 136, 41, 49},
+                                  {584, 88, 41, 49},
+                                  {584, 40, 41, 49},
+                                  {584, 8, 81, 33}};
+    for (int k = 1; k <= 13; ++k)
+        rows.push_back({&track[k], "t" + std::to_string(k), ControlKind::TextBox, track_rects[k],
+                        true, kNoImage, " "});
+    return rows;
+}
+
+std::vector<ControlDesign> FeatureForm::PanelLayout() {
+    std::vector<ControlDesign> rows;
+    static const std::string kShotTexts[13] = {
+        "",        "1 Shot",  "2 Shots", "3 Shots",  "4 Shots",  "5 Shots", "6 Shots",
+        "7 Shots", "8 Shots", "9 Shots", "10 Shots", "11 Shots", "JACKPOT"};
+    for (int k = 1; k <= 12; ++k)
+        rows.push_back({&shot[k],
+                        "shot" + std::to_string(k),
+                        ControlKind::TextBox,
+                        {664, 360 - 32 * (k - 1), 121, 33},
+                        true,
+                        kNoImage,
+                        kShotTexts[k].c_str()});
+    const auto button = ControlKind::PictureButton;
+    const auto display = ControlKind::Display;
+    rows.push_back(
+        {&displayline, "displayline", display, {168, 288, 441, 28}, true, kNoImage, " "});
+    rows.push_back({&shoot, "shoot", button, {24, 288, 105, 33}});
+    rows.push_back({&shotbox, "shotbox", button, {24, 325, 105, 103}, false});
+    rows.push_back({&shotdisplay,
+                    "shotdisplay",
+                    display,
+                    {56, 360, 40, 28},
+                    true,
+                    kNoImage,
+                    "00",
+                    nullptr,
+                    3});
+    rows.push_back({&stopfeature, "stopfeature", button, {24, 432, 105, 33}, false});
+    const int column[4] = {0, 176, 312, 448};
+    const int dice_left[4] = {0, 172, 308, 444};
+    for (int i = 1; i <= 3; ++i) {
+        const std::string n = std::to_string(i);
+        rows.push_back({&hi[i], "hi" + n, button, {column[i], 328, 73, 25}});
+        rows.push_back({&dice[i], "dice" + n, ControlKind::Picture, {dice_left[i], 360, 81, 73}});
+        rows.push_back({&lo[i], "lo" + n, button, {column[i], 440, 73, 25}});
+    }
+    rows.push_back({&stepbutton, "stepbutton", button, {536, 360, 41, 73}, false});
+    rows.push_back({&collect, "collect", button, {536, 440, 105, 33}});
+    const int money_left[11] = {16, 80, 144, 208, 272, 336, 400, 464, 528, 592, 656};
+    for (int rung = 1; rung <= MoneyLadder::kRungs; ++rung)
+        rows.push_back(
+            {&money[rung], MoneyLadder::LampName(rung), ControlKind::Picture,
+             rung == 11 ? Rect{656, 416, 129, 121} : Rect{money_left[rung - 1], 480, 65, 57}});
+    const int bonus_top[8] = {8, 39, 70, 100, 130, 160, 191, 222};
+    for (int i = 0; i < 8; ++i)
+        rows.push_back({&bonus[i],
+                        "b" + std::to_string(i),
+                        ControlKind::Picture,
+                        {24, bonus_top[i], 105, 31}});
+    rows.push_back({nullptr,
+                    "Picture1",
+                    ControlKind::Picture,
+                    {16, 536, 769, 33},
+                    true,
+                    kNoImage,
+                    nullptr,
+                    own_picture::kBoardStrip});
+    return rows;
+}
+
+void FeatureForm::WireHandlers() {
     redbutton->onClick = [this] { awards.redbutton_Click(); };
     greenbutton->onClick = [this] { awards.greenbutton_Click(); };
     bluebutton->onClick = [this] { awards.bluebutton_Click(); };
     awards.WireLampClicks();
-
-    const int track_rects[14][4] = {{0, 0, 0, 0},       {160, 232, 97, 49}, {256, 248, 41, 33},
-                                    {296, 232, 97, 49}, {392, 248, 41, 33}, {432, 232, 97, 49},
-                                    {528, 248, 33, 33}, {560, 248, 25, 33}, {584, 240, 41, 41},
-                                    {584, 184, 41, 57}, {584, 136, 41, 49}, {584, 88, 41, 49},
-                                    {584, 40, 41, 49},  {584, 8, 81, 33}};
-    for (int k = 1; k <= 13; ++k) {
-        track[k] = &AddControl(
-            "t" + std::to_string(k), ControlKind::TextBox,
-            {track_rects[k][0], track_rects[k][1], track_rects[k][2], track_rects[k][3]});
-        track[k]->SetText(" ");
-    }
-    for (int k = 1; k <= 12; ++k) {
-        shot[k] = &AddControl("shot" + std::to_string(k), ControlKind::TextBox,
-                              {664, 360 - 32 * (k - 1), 121, 33});
-        shot[k]->SetText(k == 12 ? "JACKPOT" : k == 1 ? "1 Shot" : std::to_string(k) + " Shots");
-        shot[k]->SetForeColour(0x800080);
-        shot[k]->SetFont("Arial Black", 12, true);
-    }
-    displayline = &AddControl("displayline", ControlKind::Display, {168, 288, 441, 28});
-    displayline->SetText(" ");
-
-    shoot = &AddControl("shoot", ControlKind::PictureButton, {24, 288, 105, 33});
     shoot->onClick = [this] { shots.shoot_Click(); };
-    shotbox = &AddControl("shotbox", ControlKind::PictureButton, {24, 325, 105, 103});
-    shotbox->SetEnabled(false);
     shotbox->onClick = [this] { cashShotsGame.shotbox_Click(); };
-    shotdisplay = &AddControl("shotdisplay", ControlKind::Display, {56, 360, 40, 28});
-    shotdisplay->SetText("00");
-    shotdisplay->SetCharSpace(3);
-    stopfeature = &AddControl("stopfeature", ControlKind::PictureButton, {24, 432, 105, 33});
-    stopfeature->SetEnabled(false);
     stopfeature->onClick = [this] { cashGames.stopfeature_Click(); };
-
-    const int column[4] = {0, 176, 312, 448};
-    const int dice_left[4] = {0, 172, 308, 444};
     for (int i = 1; i <= 3; ++i) {
-        hi[i] = &AddControl("hi" + std::to_string(i), ControlKind::PictureButton,
-                            {column[i], 328, 73, 25});
-        dice[i] = &AddControl("dice" + std::to_string(i), ControlKind::Picture,
-                              {dice_left[i], 360, 81, 73});
-        lo[i] = &AddControl("lo" + std::to_string(i), ControlKind::PictureButton,
-                            {column[i], 440, 73, 25});
         hi[i]->onClick = [this, i] { numberReels.hi_Click(i); };
         lo[i]->onClick = [this, i] { numberReels.lo_Click(i); };
     }
-    stepbutton = &AddControl("stepbutton", ControlKind::PictureButton, {536, 360, 41, 73});
-    stepbutton->SetEnabled(false);
     stepbutton->onClick = [this] { numberReels.stepbutton_Click(); };
-    collect = &AddControl("collect", ControlKind::PictureButton, {536, 440, 105, 33});
     collect->onClick = [this] { cashShotsGame.collect_Click(); };
+}
 
-    const int money_left[11] = {16, 80, 144, 208, 272, 336, 400, 464, 528, 592, 656};
-    for (int rung = 1; rung <= MoneyLadder::kRungs; ++rung) {
-        Rect r = rung == 11 ? Rect{656, 416, 129, 121} : Rect{money_left[rung - 1], 480, 65, 57};
-        money[rung] = &AddControl(MoneyLadder::LampName(rung), ControlKind::Picture, r);
+void FeatureForm::CreateControls() {
+    AddControls(TrailLayout());
+    AddControls(PanelLayout());
+    for (int k = 1; k <= 12; ++k) {
+        shot[k]->SetForeColour(0x800080);
+        shot[k]->SetFont("Arial Black", 12, true);
     }
-    const int bonus_top[8] = {8, 39, 70, 100, 130, 160, 191, 222};
-    for (int i = 0; i < 8; ++i)
-        bonus[i] =
-            &AddControl("b" + std::to_string(i), ControlKind::Picture, {24, bonus_top[i], 105, 31});
-    AddControl("Picture1", ControlKind::Picture, {16, 536, 769, 33})
-        .SetOwnPicture(own_picture::kBoardStrip);
+    WireHandlers();
+    CreateTimers();
+}
 
+void FeatureForm::CreateTimers() {
     // Roles: the attract flash and the shot count run beside play; every other
     // timer is a game, a show or an intro that owns the board while it runs.
     constexpr TimerRole kAmbient = TimerRole::Ambient;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "feature_board/board_exit.h"
 #include "feature_board/board_flasher.h"
@@ -124,6 +125,12 @@ protected:
     bool OnQueryUnload() override { return false; }
 
 private:
+    // The layout tables: the trails and their buttons; the panel below them.
+    std::vector<ControlDesign> TrailLayout();
+    std::vector<ControlDesign> PanelLayout();
+    void WireHandlers();
+    void CreateTimers();
+
     Game& game_;
     General& g_;
 };

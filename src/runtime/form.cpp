@@ -162,6 +162,18 @@ Timer& Form::AddTimer(const std::string& name, int interval, bool enabled,
     return *timers_.back();
 }
 
+void Form::AddControls(const std::vector<ControlDesign>& layout) {
+    for (const ControlDesign& d : layout) {
+        Control& c = AddControl(d.name, d.kind, d.rect);
+        if (d.slot) *d.slot = &c;
+        if (d.own_picture) c.SetOwnPicture(d.own_picture);
+        if (!d.enabled) c.SetEnabled(false);
+        if (d.picture != kNoImage) c.Show(d.picture);
+        if (d.text) c.SetText(d.text);
+        if (d.char_space) c.SetCharSpace(d.char_space);
+    }
+}
+
 Timer& Form::AddTimer(const std::string& name, int interval, TimerRole role,
                       std::function<void()> handler) {
     Timer& t = AddTimer(name, interval, false, std::move(handler));

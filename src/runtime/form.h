@@ -29,6 +29,20 @@ struct Menu {
     std::vector<MenuItem> items;
 };
 
+// One control of a window's layout: where it goes, what it is, its design state
+// and the member that holds it.
+struct ControlDesign {
+    Control** slot = nullptr;  // set to the new control (may be empty)
+    std::string name;
+    ControlKind kind = ControlKind::Picture;
+    Rect rect;
+    bool enabled = true;
+    ImageId picture = kNoImage;  // shown at creation
+    const char* text = nullptr;
+    const char* own_picture = nullptr;
+    int char_space = 0;  // 0: the display's default
+};
+
 // A window: controls with their design values, timers, menus and the form's own
 // fields (members of the derived class). Loading creates the controls and timers
 // anew from their design values; the fields live on from one visit to the next.
@@ -123,6 +137,8 @@ protected:
     virtual bool OnQueryUnload() { return true; }
 
     Control& AddControl(const std::string& name, ControlKind kind, Rect rect);
+    // Creates the controls of a layout table, in its order.
+    void AddControls(const std::vector<ControlDesign>& layout);
     // A timer of the window's own, switched on at once (side windows).
     Timer& AddTimer(const std::string& name, int interval, bool enabled,
                     std::function<void()> handler);
