@@ -51,34 +51,55 @@ void MainForm::PlaySound(SoundId sound) {
     game_.PlaySound(sound);
 }
 
-void MainForm::CreateControls() {
+std::vector<ControlDesign> MainForm::Layout() {
+    std::vector<ControlDesign> rows;
     const int reel_left[4] = {0, 130, 314, 499};
     for (int r = 1; r <= 3; ++r)
-        reel[r] = &AddControl("reel" + std::to_string(r), ControlKind::Picture,
-                              {reel_left[r], 171, 111, 259});
-    cancelbutton = &AddControl("cancelbutton", ControlKind::PictureButton, {24, 480, 65, 55});
+        rows.push_back({&reel[r],
+                        "reel" + std::to_string(r),
+                        ControlKind::Picture,
+                        {reel_left[r], 171, 111, 259}});
+    const auto button = ControlKind::PictureButton;
+    rows.push_back({&cancelbutton, "cancelbutton", button, {24, 480, 65, 55}});
     const int hold_left[4] = {0, 152, 336, 520};
     for (int r = 1; r <= 3; ++r)
-        hold[r] = &AddControl("hold" + std::to_string(r), ControlKind::PictureButton,
-                              {hold_left[r], 480, 65, 55});
-    stopper = &AddControl("stopper", ControlKind::PictureButton, {624, 480, 65, 55});
-    stopper->SetEnabled(false);
-    start = &AddControl("start", ControlKind::PictureButton, {712, 480, 65, 55});
-    transfer = &AddControl("transfer", ControlKind::PictureButton, {376, 66, 38, 33});
-    transfer->SetOwnPicture(own_picture::kTransfer);
-    Picture1 = &AddControl("Picture1", ControlKind::Picture, {680, 168, 102, 177});
-    nudgenow = &AddControl("nudgenow", ControlKind::Picture, {680, 352, 102, 80});
-    displayline = &AddControl("displayline", ControlKind::Display, {168, 99, 465, 28});
-    displayline->SetText(" ");
-    displayline->SetCharSpace(2);
+        rows.push_back({&hold[r], "hold" + std::to_string(r), button, {hold_left[r], 480, 65, 55}});
+    rows.push_back({&stopper, "stopper", button, {624, 480, 65, 55}, false});
+    rows.push_back({&start, "start", button, {712, 480, 65, 55}});
+    rows.push_back({&transfer,
+                    "transfer",
+                    button,
+                    {376, 66, 38, 33},
+                    true,
+                    kNoImage,
+                    nullptr,
+                    own_picture::kTransfer});
+    rows.push_back({&Picture1, "Picture1", ControlKind::Picture, {680, 168, 102, 177}});
+    rows.push_back({&nudgenow, "nudgenow", ControlKind::Picture, {680, 352, 102, 80}});
+    rows.push_back({&displayline,
+                    "displayline",
+                    ControlKind::Display,
+                    {168, 99, 465, 28},
+                    true,
+                    kNoImage,
+                    " ",
+                    nullptr,
+                    2});
+    return rows;
+}
 
+void MainForm::CreateControls() {
+    AddControls(Layout());
     start->onClick = [this] { spin.start_Click(); };
     for (int r = 1; r <= 3; ++r) hold[r]->onClick = [this, r] { holds.hold_Click(r); };
     cancelbutton->onClick = [this] { holds.cancelbutton_Click(); };
     for (int r = 1; r <= 3; ++r) reel[r]->onClick = [this] { game_.reelguide().Show(); };
     stopper->onClick = [this] { stopper_Click(); };
     transfer->onClick = [this] { payout.transfer_Click(); };
+    CreateTimers();
+}
 
+void MainForm::CreateTimers() {
     // Roles: lamps and texts run beside play; a sequence owns the reels or the
     // meters; the paid spin's reels; the super hold waits for the player.
     constexpr TimerRole kAmbient = TimerRole::Ambient;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "feature_board/entry_sequence.h"
 #include "main_game/accounting.h"
@@ -146,6 +147,9 @@ protected:
     bool OnQueryUnload() override;
 
 private:
+    // The layout table of the window's controls.
+    std::vector<ControlDesign> Layout();
+    void CreateTimers();
     void BuildMenus();
     void SaveFiles();
 
