@@ -115,6 +115,11 @@ std::vector<ControlDesign> FeatureForm::PanelLayout() {
     }
     rows.push_back({&stepbutton, "stepbutton", button, {536, 360, 41, 73}, false});
     rows.push_back({&collect, "collect", button, {536, 440, 105, 33}});
+    return rows;
+}
+
+std::vector<ControlDesign> FeatureForm::LadderLayout() {
+    std::vector<ControlDesign> rows;
     const int money_left[11] = {16, 80, 144, 208, 272, 336, 400, 464, 528, 592, 656};
     for (int rung = 1; rung <= MoneyLadder::kRungs; ++rung)
         rows.push_back(
@@ -156,6 +161,7 @@ void FeatureForm::WireHandlers() {
 void FeatureForm::CreateControls() {
     AddControls(TrailLayout());
     AddControls(PanelLayout());
+    AddControls(LadderLayout());
     for (int k = 1; k <= 12; ++k) {
         shot[k]->SetForeColour(0x800080);
         shot[k]->SetFont("Arial Black", 12, true);

@@ -125,9 +125,11 @@ protected:
     bool OnQueryUnload() override { return false; }
 
 private:
-    // The layout tables: the trails and their buttons; the panel below them.
+    // The layout tables: the trails and their buttons; the panel below them;
+    // the money ladder, the bonus lamps and the strip along the bottom.
     std::vector<ControlDesign> TrailLayout();
     std::vector<ControlDesign> PanelLayout();
+    std::vector<ControlDesign> LadderLayout();
     void WireHandlers();
     void CreateTimers();
 
