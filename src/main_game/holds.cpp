@@ -68,9 +68,9 @@ void Holds::hold_Click(int reel) {
         m_.nudges.NudgeReel(reel);
         return;
     }
-    if (reel == 1 && m_.reelskill->enabled()) {
+    if (reel == 1 && m_.reelSkill.StopsReel(1)) {
         m_.reelSkill.StopReel1();
-    } else if (reel == 3 && m_.reelskill2->enabled()) {
+    } else if (reel == 3 && m_.reelSkill.StopsReel(3)) {
         m_.reelSkill.StopReel3();
     } else if (m_.holdsOffered == "yes" && m_.heldReel(reel) != "yes") {
         m_.reels.Draw(reel, strip::Look::Dark);
@@ -143,7 +143,7 @@ void Holds::cancelbutton_Click() {
         }
         m_.heldReel1 = m_.heldReel2 = m_.heldReel3 = "no";
     }
-    if (m_.superhold->enabled()) {
+    if (m_.superHold.Running()) {
         General& g = m_.g();
         g.reelPos1 = m_.savedReelPos1;
         g.reelPos2 = m_.savedReelPos2;

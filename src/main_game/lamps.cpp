@@ -57,11 +57,11 @@ void Lamps::butflash_Timer() {
     }
 
     // 5. The hold buttons that stop the reel-skill reels.
-    if (m_.reelskill->enabled()) {
+    if (m_.reelSkill.StopsReel(1)) {
         if (phase == 1) m_.hold[1]->Show(img::kStopLight);
         if (phase == 4) m_.hold[1]->Show(img::kStopDark);
     }
-    if (m_.reelskill2->enabled()) {
+    if (m_.reelSkill.StopsReel(3)) {
         if (phase == 1) m_.hold[3]->Show(img::kStopLight);
         if (phase == 4) m_.hold[3]->Show(img::kStopDark);
     }

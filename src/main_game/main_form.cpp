@@ -133,14 +133,11 @@ void MainForm::CreateTimers() {
     start_repeatchance = timer("start_repeatchance", 100, kSequence,
                                [this] { repeatChance.start_repeatchance_Timer(); });
     yes_no = timer("yes_no", 100, kSequence, [this] { repeatChance.yes_no_Timer(); });
-    cashshot = timer("cashshot", 100, kSequence, [this] { cashShot.cashshot_Timer(); });
-    moneybelttimer =
-        timer("moneybelttimer", 150, kSequence, [this] { moneyBelt.moneybelttimer_Timer(); });
-    reelskill = timer("reelskill", 100, kSequence, [this] { reelSkill.reelskill_Timer(); });
-    reelskill2 = timer("reelskill2", 150, kSequence, [this] { reelSkill.reelskill2_Timer(); });
-    reelskill3 = timer("reelskill3", 200, kSequence, [this] { reelSkill.reelskill3_Timer(); });
-    superhold = timer("superhold", 1000, TimerRole::Offer, [this] { superHold.superhold_Timer(); });
-    turbowin = timer("turbowin", 250, kSequence, [this] { turboWin.turbowin_Timer(); });
+    cashShot.CreateTimers();
+    moneyBelt.CreateTimers();
+    reelSkill.CreateTimers();
+    superHold.CreateTimers();
+    turboWin.CreateTimers();
 }
 
 void MainForm::BuildMenus() {

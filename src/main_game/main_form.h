@@ -108,13 +108,6 @@ public:
     Timer* spinreel[4] = {};
     Timer* start_repeatchance = nullptr;
     Timer* yes_no = nullptr;
-    Timer* cashshot = nullptr;
-    Timer* moneybelttimer = nullptr;
-    Timer* reelskill = nullptr;
-    Timer* reelskill2 = nullptr;
-    Timer* reelskill3 = nullptr;
-    Timer* superhold = nullptr;
-    Timer* turbowin = nullptr;
 
     // One object per concern.
     Meters meters;

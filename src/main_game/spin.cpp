@@ -47,7 +47,7 @@ void Spin::StartGame() {
 
     m_.start->SetEnabled(false);
     m_.start->Show(img::kStartLight);
-    m_.superhold->SetEnabled(false);
+    m_.superHold.End();
 
     const int held = (m_.heldReel1 == "yes") + (m_.heldReel2 == "yes") + (m_.heldReel3 == "yes");
     if (held != 2) m_.pairStreak = 0;

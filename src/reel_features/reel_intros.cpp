@@ -29,7 +29,7 @@ const IntroEntry kIntros[kReelIntroCount] = {
      [](const General&) -> std::string { return "       * CASH SHOT *"; },
      [](MainForm& m) {
          m.PlaySound(SoundId::kHiLo);
-         m.cashshot->SetEnabled(true);
+         m.cashShot.Begin();
          m.stopper->SetEnabled(true);
      }},
     {ReelIntro::MoneyBelt, "start_moneybelt", Shape::Titled,
@@ -42,7 +42,7 @@ const IntroEntry kIntros[kReelIntroCount] = {
          if (MoneyBelt::IsBelt(m.g().awardKind)) m.beltText = MoneyBelt::BeltText(m.g().awardKind);
          m.scrollPos = 0;
          m.PlaySound(SoundId::kHiLo);
-         m.moneybelttimer->SetEnabled(true);
+         m.moneyBelt.Begin();
          m.stopper->SetEnabled(true);
      }},
     {ReelIntro::PickAWin, "start_pickawin", Shape::Empty, nullptr,
@@ -56,7 +56,7 @@ const IntroEntry kIntros[kReelIntroCount] = {
      [](const General&) -> std::string { return "      * REEL SKILL *"; },
      [](MainForm& m) {
          m.PlaySound(SoundId::kHiLo);
-         m.reelskill->SetEnabled(true);
+         m.reelSkill.Begin();
          m.stopper->SetEnabled(false);
      }},
     {ReelIntro::SuperHold, "start_superhold", Shape::Titled,
@@ -68,7 +68,7 @@ const IntroEntry kIntros[kReelIntroCount] = {
          m.savedReelPos3 = g.reelPos3;
          m.superHoldStep = 0;
          m.holdsOffered = "yes";
-         m.superhold->SetEnabled(true);
+         m.superHold.Begin();
          m.start->SetEnabled(true);
      }},
     {ReelIntro::TurboWin, "start_turbowin", Shape::Titled,
@@ -79,7 +79,7 @@ const IntroEntry kIntros[kReelIntroCount] = {
          if (g.winAmount == 0) g.winAmount = static_cast<Money>(m.host().Random(4));
          m.turboChoice = 1;
          m.scrollPos = 1;
-         m.turbowin->SetEnabled(true);
+         m.turboWin.Begin();
          m.stopper->SetEnabled(true);
      }},
     {ReelIntro::WinSpins, "start_winspins", Shape::Silent, nullptr,
@@ -167,7 +167,7 @@ void ReelFeatureIntros::stopper_Click() {
     General& g = m_.g();
     if (g.awardKind == "cashshot") {
         m_.stopper->SetEnabled(false);
-        m_.cashshot->SetEnabled(false);
+        m_.cashShot.Stop();
         m_.wintobank->SetEnabled(true);
         return;
     }

@@ -9,7 +9,7 @@ using MoneyBeltTest = ReelFeatureTest;
 TEST_F(CashShotTest, CycleShowsAmountsAndWinsInWholePounds) {
     HandOver(ReelIntro::CashShot, "cashshot", 0);
     Run(8 * 200);
-    ASSERT_TRUE(main().cashshot->enabled());
+    ASSERT_TRUE(main().T("cashshot").enabled());
     // First cash shot of the run: nothing at the first tick.
     Run(100);
     EXPECT_EQ(Display(), "       * CASH SHOT *");
@@ -45,7 +45,7 @@ TEST_F(CashShotTest, PressPaysTheLastAmountAndTheNextShotGoesOn) {
     Run(8 * 200 + 3 * 100);  // positions 9, 10, 11 shown
     Click(*main().stopper);
     EXPECT_FALSE(main().stopper->enabled());
-    EXPECT_FALSE(main().cashshot->enabled());
+    EXPECT_FALSE(main().T("cashshot").enabled());
     EXPECT_TRUE(main().wintobank->enabled());
     EXPECT_EQ(g().winAmount, 8.0f);
     RunUntil([&] { return !main().wintobank->enabled(); });
@@ -111,7 +111,7 @@ TEST_F(MoneyBeltTest, BeltScrollsFromItsHeadAndAPressPaysByItsRunningTime) {
         Click(*main().stopper);
         EXPECT_EQ(g().winAmount, c.win);
         EXPECT_EQ(host.sounds, (std::vector<std::string>{"select.wav", "collect.wav"}));
-        EXPECT_FALSE(main().moneybelttimer->enabled());
+        EXPECT_FALSE(main().T("moneybelttimer").enabled());
         EXPECT_FALSE(main().stopper->enabled());
         EXPECT_TRUE(main().wintobank->enabled());
         RunUntil([&] { return !main().wintobank->enabled(); });
@@ -131,7 +131,7 @@ TEST_F(MoneyBeltTest, ABeltLeftRunningStopsByItselfOnce) {
         host.sounds.clear();
         Run(310 * 150);
         EXPECT_EQ(main().scrollPos, 579);
-        EXPECT_TRUE(main().moneybelttimer->enabled());
+        EXPECT_TRUE(main().T("moneybelttimer").enabled());
         Run(150);
         const float win = std::string(kind) == "moneybelt" ? 1.50f : 2.50f;
         EXPECT_EQ(g().winAmount, win);

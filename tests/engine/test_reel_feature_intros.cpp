@@ -59,7 +59,7 @@ TEST_F(ReelIntroTest, MoneyBeltIntroWithAnotherKindWritesNoTitleButStillStarts) 
     Run(200);
     EXPECT_EQ(Display(), "");
     Run(5 * 200);
-    EXPECT_TRUE(main().moneybelttimer->enabled());
+    EXPECT_TRUE(main().T("moneybelttimer").enabled());
     EXPECT_TRUE(main().stopper->enabled());
     EXPECT_EQ(main().beltText, "left from before");
     EXPECT_EQ(main().scrollPos, 0);
@@ -76,8 +76,8 @@ TEST_F(ReelIntroTest, TurboWinIntroDrawsAWinOnlyWhenThereIsNone) {
         EXPECT_EQ(host.draws.empty(), win == 0) << win;
         EXPECT_EQ(main().turboChoice, 1);
         EXPECT_EQ(main().scrollPos, 1);
-        EXPECT_TRUE(main().turbowin->enabled());
-        main().turbowin->SetEnabled(false);
+        EXPECT_TRUE(main().T("turbowin").enabled());
+        main().T("turbowin").SetEnabled(false);
         main().stopper->SetEnabled(false);
     }
 }
@@ -98,7 +98,7 @@ TEST_F(ReelIntroTest, SuperHoldIntroGivesStartBackAndLeavesTheStopButton) {
         EXPECT_EQ(Display(), "      * SUPER HOLD *");
         EXPECT_TRUE(main().start->enabled());
         EXPECT_EQ(main().stopper->enabled(), stopper);
-        EXPECT_TRUE(main().superhold->enabled());
+        EXPECT_TRUE(main().T("superhold").enabled());
         EXPECT_FALSE(main().intros.Running(ReelIntro::SuperHold));
         EXPECT_EQ(main().savedReelPos1, 4);
         EXPECT_EQ(main().savedReelPos2, 9);
@@ -106,7 +106,7 @@ TEST_F(ReelIntroTest, SuperHoldIntroGivesStartBackAndLeavesTheStopButton) {
         EXPECT_EQ(main().superHoldStep, 0);
         EXPECT_EQ(main().holdsOffered, "yes");
         EXPECT_TRUE(host.sounds.empty());
-        main().superhold->SetEnabled(false);
+        main().T("superhold").SetEnabled(false);
     }
 }
 
@@ -143,10 +143,10 @@ TEST_F(ReelIntroTest, AStepCounterLeftOutOfRangeStartsTheIntroAgain) {
         HandOver(ReelIntro::CashShot, "cashshot", 0);
         main().introStep = static_cast<std::int16_t>(c.step);
         Run(static_cast<std::int64_t>(c.ticks - 1) * 200);
-        EXPECT_FALSE(main().cashshot->enabled()) << c.step;
+        EXPECT_FALSE(main().T("cashshot").enabled()) << c.step;
         Run(200);
-        EXPECT_TRUE(main().cashshot->enabled()) << c.step;
-        main().cashshot->SetEnabled(false);
+        EXPECT_TRUE(main().T("cashshot").enabled()) << c.step;
+        main().T("cashshot").SetEnabled(false);
         main().stopper->SetEnabled(false);
     }
 }

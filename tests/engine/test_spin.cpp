@@ -221,10 +221,10 @@ TEST_F(SpinTest, APressWhileAnotherSequenceRunsChangesNothing) {
         busy->SetEnabled(false);
     }
     // Super hold does not hold the start back: the next start ends it.
-    main().superhold->SetEnabled(true);
+    main().T("superhold").SetEnabled(true);
     host.draws = {5, 6, 7};
     Press();
-    EXPECT_FALSE(main().superhold->enabled());
+    EXPECT_FALSE(main().T("superhold").enabled());
     EXPECT_TRUE(main().reelspin[1]->enabled());
 }
 
