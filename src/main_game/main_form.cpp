@@ -130,9 +130,7 @@ void MainForm::CreateTimers() {
     spinreel[2] = timer("spinreel2", 50, kSequence, [this] { featureSpins.spinreel2_Timer(); });
     spinreel[3] = timer("spinreel3", 50, kSequence, [this] { featureSpins.spinreel3_Timer(); });
     intros.CreateTimers();
-    start_repeatchance = timer("start_repeatchance", 100, kSequence,
-                               [this] { repeatChance.start_repeatchance_Timer(); });
-    yes_no = timer("yes_no", 100, kSequence, [this] { repeatChance.yes_no_Timer(); });
+    repeatChance.CreateTimers();
     cashShot.CreateTimers();
     moneyBelt.CreateTimers();
     reelSkill.CreateTimers();

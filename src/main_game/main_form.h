@@ -106,8 +106,6 @@ public:
     Timer* wintobank = nullptr;
     Timer* feature_start = nullptr;
     Timer* spinreel[4] = {};
-    Timer* start_repeatchance = nullptr;
-    Timer* yes_no = nullptr;
 
     // One object per concern.
     Meters meters;

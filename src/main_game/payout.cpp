@@ -131,7 +131,7 @@ void Payout::PaidTick() {
             if (g.credits > 0.10f) m_.start->SetEnabled(true);
             m_.reels.DrawAll();
             if (g.awardKind == "jackpot" || g.awardKind == "winstreak") {
-                m_.start_repeatchance->SetEnabled(true);
+                m_.repeatChance.Begin();
                 m_.start->SetEnabled(false);
             }
             break;

@@ -176,7 +176,7 @@ void ReelFeatureIntros::stopper_Click() {
         m_.stopper->SetEnabled(false);
         m_.PlaySound(m_.turboChoice == 2 ? SoundId::kLucky : SoundId::kWinner);
     }
-    if (m_.yes_no->enabled()) {
+    if (m_.repeatChance.Asking()) {
         m_.repeatChance.repeatPressed = "yes";
         m_.stopper->Show(img::kStopDark);
         m_.stopper->SetEnabled(false);

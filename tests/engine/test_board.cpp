@@ -353,7 +353,7 @@ TEST_F(BoardTest, JackpotRepeaterShowAndPayOut) {
     EXPECT_NEAR(g().bank, 25.0f, 1e-4);
     // The jackpot pay-out hands over to the repeat chance, not to START.
     EXPECT_FALSE(main().start->enabled());
-    EXPECT_TRUE(main().start_repeatchance->enabled());
+    EXPECT_TRUE(main().T("start_repeatchance").enabled());
 }
 
 TEST_F(BoardTest, MoneyLadderRoutines) {

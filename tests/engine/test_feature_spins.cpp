@@ -170,7 +170,7 @@ TEST_F(FeatureSpinTest, WinStreakSpinAddsToTheStreakAndPaysAtOnce) {
     RunUntil([&] { return !main().wintobank->enabled(); });
     EXPECT_EQ(main().reel[1]->image(), strip::PictureAt(stop1, strip::Look::Plain));
     EXPECT_EQ(g().reelSymbol1, "rbar");
-    EXPECT_TRUE(main().start_repeatchance->enabled());
+    EXPECT_TRUE(main().T("start_repeatchance").enabled());
 }
 
 TEST_F(FeatureSpinTest, WinSpinsInAGapBeforeAnyFeatureSpinPayNothing) {

@@ -177,7 +177,7 @@ TEST_F(ReelIntroTest, PickAWinEndsAtItsFirstTickAndPaysNothing) {
     EXPECT_EQ(g().bank, 3.0f);
     EXPECT_EQ(g().lastWin, 1.6f);
     EXPECT_TRUE(main().start->enabled());
-    EXPECT_FALSE(main().start_repeatchance->enabled());
+    EXPECT_FALSE(main().T("start_repeatchance").enabled());
     // From a counter of 0 it takes one tick more; beyond its steps counts as 0.
     for (int step : {0, 8, -2}) {
         main().introStep = static_cast<std::int16_t>(step);

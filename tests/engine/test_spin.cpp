@@ -209,7 +209,7 @@ TEST_F(SpinTest, LastCreditsEndWithStartDark) {
 
 TEST_F(SpinTest, APressWhileAnotherSequenceRunsChangesNothing) {
     for (Timer* busy : {main().reelspin[2], main().feature_start, main().wintobank,
-                        main().nudgetimer, main().start_spin_in, main().yes_no}) {
+                        main().nudgetimer, main().start_spin_in, &main().T("yes_no")}) {
         busy->SetEnabled(true);
         const float credits = g().credits;
         g().winAmount = 1;
