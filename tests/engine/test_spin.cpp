@@ -228,6 +228,33 @@ TEST_F(SpinTest, APressWhileAnotherSequenceRunsChangesNothing) {
     EXPECT_TRUE(main().reelspin[1]->enabled());
 }
 
+// Every sequence of the machine window holds START back by its role alone, a
+// sequence added later included; the lamps and texts never do.
+TEST_F(SpinTest, EverySequenceByItsRoleHoldsStartBack) {
+    Timer& added = main().AddTimer("added_sequence", 100, TimerRole::Sequence, [] {});
+    int sequences = 0;
+    for (const auto& t : main().timers()) {
+        if (t->role() != TimerRole::Sequence && t->role() != TimerRole::ReelSpin) continue;
+        ++sequences;
+        t->SetEnabled(true);
+        const float credits = g().credits;
+        main().start->SetEnabled(true);
+        Press();
+        EXPECT_FLOAT_EQ(g().credits, credits) << t->name();
+        t->SetEnabled(false);
+    }
+    EXPECT_GE(sequences, 30);
+    added.SetEnabled(false);
+    for (const char* ambient : {"dontholdany", "letemspin", "ilikeit"}) {
+        EXPECT_EQ(main().T(ambient).role(), TimerRole::Ambient) << ambient;
+        main().T(ambient).SetEnabled(true);
+    }
+    main().start->SetEnabled(true);
+    host.draws = {5, 6, 7};
+    Press();
+    EXPECT_TRUE(main().reelspin[1]->enabled());
+}
+
 TEST_F(SpinTest, AJackpotOnTheLineReachesTheBoardWhole) {
     // Held jackpot symbols on reels 1 and 3, reel 2 lands on one too; a second
     // press right after the line is judged must not reset the win.
