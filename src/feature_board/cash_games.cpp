@@ -6,6 +6,24 @@
 #include "runtime/image_ids.h"
 
 namespace bj {
+
+void CashGames::CreateTimers() {
+    fastcash_ = &f_.AddTimer("fastcash", 50, TimerRole::Sequence, [this] { fastcash_Timer(); });
+    skillcash_ = &f_.AddTimer("skillcash", 150, TimerRole::Sequence, [this] { skillcash_Timer(); });
+    hilocash_ = &f_.AddTimer("hilocash", 150, TimerRole::Sequence, [this] { hilocash_Timer(); });
+}
+
+void CashGames::ResumeSkillCash() {
+    skillcash_->SetEnabled(true);
+}
+
+void CashGames::PauseHiLoCash() {
+    hilocash_->SetEnabled(false);
+}
+
+void CashGames::ResumeHiLoCash() {
+    hilocash_->SetEnabled(true);
+}
 namespace {
 
 // The fast-cash script: the last step of each run of moves and its direction.
@@ -74,7 +92,7 @@ void CashGames::StartFastCash() {
     f_.introTick = 0;
     f_.ladderLevel = 0;
     f_.ladder.DimMoneyLadder();
-    f_.fastcash->SetEnabled(true);
+    fastcash_->SetEnabled(true);
     f_.PlaySound(SoundId::kFastCash);
     f_.intros.Stop(BoardIntro::FastCash);
 }
@@ -105,7 +123,7 @@ void CashGames::fastcash_Timer() {
 }
 
 void CashGames::FastCashStop() {
-    f_.fastcash->SetEnabled(false);
+    fastcash_->SetEnabled(false);
     f_.stopfeature->SetEnabled(false);
     if (f_.ladderLevel > 5) f_.ladderLevel = static_cast<std::int16_t>(f_.ladderLevel - 1);
     f_.stopfeature->SetEnabled(false);
@@ -125,7 +143,7 @@ void CashGames::StartSkillCash() {
     f_.introTick = 0;
     f_.hitimer->SetEnabled(false);
     f_.PlaySound(SoundId::kFastCash);
-    f_.skillcash->SetEnabled(true);
+    skillcash_->SetEnabled(true);
     f_.intros.Stop(BoardIntro::SkillCash);
 }
 
@@ -142,7 +160,7 @@ void CashGames::SkillCashStop() {
     General& g = f_.g();
     if (skillTick == 10 || skillTick == 11) {
         skillTick = 1;
-        f_.skillcash->SetEnabled(false);
+        skillcash_->SetEnabled(false);
         f_.winner->SetEnabled(true);
         f_.ladder.DimMoneyLadder();
         f_.ladderLevel = static_cast<std::int16_t>(f_.ladderLevel + 1);
@@ -151,7 +169,7 @@ void CashGames::SkillCashStop() {
         f_.ladder.LightLadderForWin();
         return;
     }
-    f_.skillcash->SetEnabled(false);
+    skillcash_->SetEnabled(false);
     f_.exittimer->SetEnabled(true);
     // A miss during the WINNER spinner ends the game too: the spinner stops
     // here, so that its end cannot start skill cash again while the exit runs.
@@ -177,7 +195,7 @@ void CashGames::StartHiLoCash() {
         f_.hi[i]->SetEnabled(values[i] != 12);
         f_.lo[i]->SetEnabled(values[i] != 1);
     }
-    f_.hilocash->SetEnabled(true);
+    hilocash_->SetEnabled(true);
     f_.hitimer->SetEnabled(true);
     f_.PlaySound(SoundId::kHiLo);
 }

@@ -194,9 +194,7 @@ void FeatureForm::CreateTimers() {
         timer("cashshot_timer", 100, kSequence, [this] { cashShotsGame.cashshot_timer_Timer(); });
     cashshot_buttons = timer("cashshot_buttons", 130, kSequence,
                              [this] { cashShotsGame.cashshot_buttons_Timer(); });
-    fastcash = timer("fastcash", 50, kSequence, [this] { cashGames.fastcash_Timer(); });
-    skillcash = timer("skillcash", 150, kSequence, [this] { cashGames.skillcash_Timer(); });
-    hilocash = timer("hilocash", 150, kSequence, [this] { cashGames.hilocash_Timer(); });
+    cashGames.CreateTimers();
     jackpottimer = timer("jackpottimer", 100, kSequence, [this] { exit.jackpottimer_Timer(); });
     exittimer = timer("exittimer", 50, kSequence, [this] { exit.exittimer_Timer(); });
     bonus_win = timer("bonus_win", 150, kSequence, [this] { exit.bonus_win_Timer(); });

@@ -101,9 +101,6 @@ public:
     Timer* loser = nullptr;
     Timer* bonus_timer = nullptr;
     Timer* colourmatch = nullptr;
-    Timer* fastcash = nullptr;
-    Timer* skillcash = nullptr;
-    Timer* hilocash = nullptr;
 
     BoardFlasher flasher;
     TrailLamps trails;

@@ -51,7 +51,7 @@ void NumberReels::StepNumberReels() {
 
 void NumberReels::Bet(int row, bool higher) {
     // The hi/lo cash game bets while its own flash runs; no other game may.
-    if (f_.GameRunning({f_.hilocash})) return;
+    if (f_.GameRunning({f_.cashGames.hiLoCashTimer()})) return;
     General& g = f_.g();
     f_.colourCode = kColourCodes[row];
     f_.colourName = kColourNames[row];
@@ -66,7 +66,7 @@ void NumberReels::Bet(int row, bool higher) {
         StartHiLoSpin();
     }
     if (g.awardKind == "hilocash") {
-        f_.hilocash->SetEnabled(false);
+        f_.cashGames.PauseHiLoCash();
         f_.displayline->SetLitColour(FeatureForm::kBright);
     }
 }
@@ -175,7 +175,7 @@ void NumberReels::winner_Timer() {
     if (g.awardKind == "cash") {
         f_.exittimer->SetEnabled(true);
     } else if (g.awardKind == "skillcash") {
-        f_.skillcash->SetEnabled(true);
+        f_.cashGames.ResumeSkillCash();
     } else if (g.awardKind == "hilocash") {
         f_.ladder.DimMoneyLadder();
         const int level = f_.ladderLevel;
@@ -188,7 +188,7 @@ void NumberReels::winner_Timer() {
         }
         f_.ladder.LightLadderForWin();
         RearmLiveRows();
-        f_.hilocash->SetEnabled(true);
+        f_.cashGames.ResumeHiLoCash();
         f_.displayline->SetText("      * HI/LO CASH *");
         f_.hitimer->SetEnabled(true);
     }
@@ -214,7 +214,7 @@ void NumberReels::loser_Timer() {
         g.awardKind = "";
         return;
     }
-    f_.hilocash->SetEnabled(true);
+    f_.cashGames.ResumeHiLoCash();
     f_.displayline->SetText("      * HI/LO CASH *");
     f_.hitimer->SetEnabled(true);
     f_.PlaySound(SoundId::kHiLo);

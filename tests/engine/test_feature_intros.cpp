@@ -22,9 +22,9 @@ TEST_F(IntroTest, GetReadyIntroTicks) {
     const char* frames[4] = {"    >    GET READY    <", "     >   GET READY   <",
                              "      >  GET READY  <", "       > GET READY <"};
     for (int tick = 10; tick <= 21; ++tick) EXPECT_EQ(texts[tick], frames[(tick - 10) % 4]) << tick;
-    EXPECT_FALSE(b.skillcash->enabled());
+    EXPECT_FALSE(b.T("skillcash").enabled());
     Run(150);  // tick 22: the action
-    EXPECT_TRUE(b.skillcash->enabled());
+    EXPECT_TRUE(b.T("skillcash").enabled());
     EXPECT_FALSE(b.T("start_skillcash").enabled());
     EXPECT_EQ(b.introTick, 0);
 }
@@ -156,10 +156,10 @@ TEST_F(IntroTest, HiLoCashIntroScrollsItsMessage) {
     Run(47 * 150);  // ticks 23 to 69
     EXPECT_EQ(Text(), message);
     EXPECT_TRUE(b.displayline->scroll());
-    EXPECT_FALSE(b.hilocash->enabled());
+    EXPECT_FALSE(b.T("hilocash").enabled());
     Run(150);  // tick 70
     EXPECT_FALSE(b.displayline->scroll());
-    EXPECT_TRUE(b.hilocash->enabled());
+    EXPECT_TRUE(b.T("hilocash").enabled());
     EXPECT_EQ(g().awardKind, "hilocash");
     EXPECT_EQ(b.introTick, 0);
 }

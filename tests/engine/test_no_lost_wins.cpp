@@ -202,8 +202,8 @@ TEST_F(StepAndCollect, StepAndCollectWaitWhileAGameRuns) {
     b.blueTrailPos = 5;
     b.bluebutton->SetEnabled(true);
     Click(*b.bluebutton);
-    for (int n = 0; n < 200 && !b.fastcash->enabled(); ++n) Run(50);
-    ASSERT_TRUE(b.fastcash->enabled());
+    for (int n = 0; n < 200 && !b.T("fastcash").enabled(); ++n) Run(50);
+    ASSERT_TRUE(b.T("fastcash").enabled());
     b.stepbutton->SetEnabled(true);
     Click(*b.stepbutton);
     EXPECT_FALSE(b.collect->enabled());
@@ -211,7 +211,7 @@ TEST_F(StepAndCollect, StepAndCollectWaitWhileAGameRuns) {
     b.collect->SetEnabled(true);
     Click(*b.collect);
     EXPECT_FALSE(b.exittimer->enabled());
-    EXPECT_TRUE(b.fastcash->enabled());
+    EXPECT_TRUE(b.T("fastcash").enabled());
 }
 
 TEST_F(StepAndCollect, StepAndCollectDuringAHiLoSpinChangeNothing) {
