@@ -73,7 +73,7 @@ void BonusPick::Pick() {
             f_.numberReels.PlayGameOverSound();
             f_.displayline->SetText("      * L O S E R *");
             g.winAmount = 0;
-            f_.exittimer->SetEnabled(true);
+            f_.exit.Begin();
             break;
         default:
             break;

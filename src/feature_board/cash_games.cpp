@@ -170,7 +170,7 @@ void CashGames::SkillCashStop() {
         return;
     }
     skillcash_->SetEnabled(false);
-    f_.exittimer->SetEnabled(true);
+    f_.exit.Begin();
     // A miss during the WINNER spinner ends the game too: the spinner stops
     // here, so that its end cannot start skill cash again while the exit runs.
     Timer& winner = *f_.winner;

@@ -190,14 +190,9 @@ void FeatureForm::CreateTimers() {
     loser = timer("loser", 100, kSequence, [this] { numberReels.loser_Timer(); });
     bonus_timer = timer("bonus_timer", 200, kSequence, [this] { bonusGame.bonus_timer_Timer(); });
     colourmatch = timer("colourmatch", 300, kSequence, [this] { bonusGame.colourmatch_Timer(); });
-    cashshot_timer =
-        timer("cashshot_timer", 100, kSequence, [this] { cashShotsGame.cashshot_timer_Timer(); });
-    cashshot_buttons = timer("cashshot_buttons", 130, kSequence,
-                             [this] { cashShotsGame.cashshot_buttons_Timer(); });
+    cashShotsGame.CreateTimers();
     cashGames.CreateTimers();
-    jackpottimer = timer("jackpottimer", 100, kSequence, [this] { exit.jackpottimer_Timer(); });
-    exittimer = timer("exittimer", 50, kSequence, [this] { exit.exittimer_Timer(); });
-    bonus_win = timer("bonus_win", 150, kSequence, [this] { exit.bonus_win_Timer(); });
+    exit.CreateTimers();
     intros.CreateTimers();
 }
 

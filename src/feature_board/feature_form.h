@@ -87,11 +87,6 @@ public:
     Control* track[14] = {};  // t1..t13
 
     Timer* hitimer = nullptr;
-    Timer* cashshot_timer = nullptr;
-    Timer* cashshot_buttons = nullptr;
-    Timer* jackpottimer = nullptr;
-    Timer* exittimer = nullptr;
-    Timer* bonus_win = nullptr;
     Timer* shots_timer = nullptr;
     Timer* add_cashshots = nullptr;
     Timer* trailadd = nullptr;

@@ -139,7 +139,7 @@ void NumberReels::JudgeHiLo() {
     PlayGameOverSound();
     f_.displayline->SetText("      * L O S E R *");
     g.winAmount = 0;
-    f_.exittimer->SetEnabled(true);
+    f_.exit.Begin();
 }
 
 void NumberReels::SpinnerFrame(const std::string& lead, const std::string& word) {
@@ -173,7 +173,7 @@ void NumberReels::winner_Timer() {
     f_.resultTick = 1;
     General& g = f_.g();
     if (g.awardKind == "cash") {
-        f_.exittimer->SetEnabled(true);
+        f_.exit.Begin();
     } else if (g.awardKind == "skillcash") {
         f_.cashGames.ResumeSkillCash();
     } else if (g.awardKind == "hilocash") {
@@ -210,7 +210,7 @@ void NumberReels::loser_Timer() {
     RearmLiveRows();
     if (!f_.dice[1]->enabled() && !f_.dice[2]->enabled() && !f_.dice[3]->enabled()) {
         f_.PlaySound(SoundId::kWin);
-        f_.exittimer->SetEnabled(true);
+        f_.exit.Begin();
         g.awardKind = "";
         return;
     }

@@ -113,7 +113,7 @@ void TrailAwards::Award(char trail, int pos) {
         case Prize::CashToExit:
             g.winAmount = award.cash;
             g.awardKind = "cash";
-            f_.exittimer->SetEnabled(true);
+            f_.exit.Begin();
             break;
         case Prize::WinSpins:
             g.winSpinCount = static_cast<std::int16_t>(award.spins);

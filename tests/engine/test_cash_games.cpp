@@ -72,8 +72,8 @@ TEST_F(CashGamesTest, FastCashStopPaysTheRungBelowAboveFive) {
         EXPECT_FALSE(b.stopfeature->enabled());
         EXPECT_FLOAT_EQ(g().winAmount, c.paid) << c.steps;
         EXPECT_EQ(Rungs(), c.lamps) << c.steps;
-        EXPECT_TRUE(b.exittimer->enabled());
-        EXPECT_FALSE(b.jackpottimer->enabled());
+        EXPECT_TRUE(b.T("exittimer").enabled());
+        EXPECT_FALSE(b.T("jackpottimer").enabled());
         if (c.paid == 0) {
             Run(150);
             EXPECT_EQ(Text(), "      * L O S E R *");
@@ -144,7 +144,7 @@ TEST_F(CashGamesTest, SkillCashSpellsAndClimbsOnTheWholeWord) {
     Run(150);
     Click(*b.stopfeature);  // a miss: the game ends with 1.60
     EXPECT_FALSE(b.T("skillcash").enabled());
-    EXPECT_TRUE(b.exittimer->enabled());
+    EXPECT_TRUE(b.T("exittimer").enabled());
     EXPECT_TRUE(b.stopfeature->enabled());
     EXPECT_FLOAT_EQ(g().winAmount, 1.60f);
 }
@@ -160,13 +160,13 @@ TEST_F(CashGamesTest, SkillCashAtTheTopAndAcrossVisits) {
     EXPECT_EQ(b.ladderLevel, 11);
     EXPECT_FLOAT_EQ(g().winAmount, 25.00f);
     EXPECT_EQ(Rungs(), "..........x");
-    EXPECT_FALSE(b.jackpottimer->enabled());
+    EXPECT_FALSE(b.T("jackpottimer").enabled());
 
     // A miss while the WINNER spinner turns ends the game for good: the
     // spinner stops, so its end cannot start the letters again.
     b.displayline->SetLitColour(kDim);
     Click(*b.stopfeature);
-    EXPECT_TRUE(b.exittimer->enabled());
+    EXPECT_TRUE(b.T("exittimer").enabled());
     EXPECT_FALSE(b.T("winner").enabled());
     EXPECT_EQ(b.resultTick, 1);
     EXPECT_EQ(LitColour(), kBright);

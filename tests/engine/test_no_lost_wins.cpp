@@ -210,7 +210,7 @@ TEST_F(StepAndCollect, StepAndCollectWaitWhileAGameRuns) {
     EXPECT_FALSE(b.hi[2]->enabled());
     b.collect->SetEnabled(true);
     Click(*b.collect);
-    EXPECT_FALSE(b.exittimer->enabled());
+    EXPECT_FALSE(b.T("exittimer").enabled());
     EXPECT_TRUE(b.T("fastcash").enabled());
 }
 
@@ -221,13 +221,13 @@ TEST_F(StepAndCollect, StepAndCollectDuringAHiLoSpinChangeNothing) {
     Click(*b.stepbutton);
     Click(*b.collect);
     EXPECT_FALSE(b.collect->enabled());
-    EXPECT_FALSE(b.exittimer->enabled());
+    EXPECT_FALSE(b.T("exittimer").enabled());
     EXPECT_TRUE(b.stepbutton->enabled());  // still waiting for its turn
     EXPECT_EQ(b.dice1Value, 1);
     // Forced open, COLLECT still waits for the spin.
     b.collect->SetEnabled(true);
     Click(*b.collect);
-    EXPECT_FALSE(b.exittimer->enabled());
+    EXPECT_FALSE(b.T("exittimer").enabled());
     // 12, 3, 8 after 1, 5, 7: green went higher, the bet is lost.
     host.draws = {10};
     for (int n = 0; n < 100 && b.dicespinner->enabled(); ++n) Run(50);
