@@ -113,11 +113,7 @@ void MainForm::CreateTimers() {
     reelspin[1] = timer("reelspin1", 40, TimerRole::ReelSpin, [this] { spin.reelspin1_Timer(); });
     reelspin[2] = timer("reelspin2", 40, TimerRole::ReelSpin, [this] { spin.reelspin2_Timer(); });
     reelspin[3] = timer("reelspin3", 40, TimerRole::ReelSpin, [this] { spin.reelspin3_Timer(); });
-    addnudges = timer("addnudges", 400, kSequence, [this] { nudges.addnudges_Timer(); });
-    nudgetimer = timer("nudgetimer", 100, kSequence, [this] { nudges.nudgetimer_Timer(); });
-    pseudo_nudges =
-        timer("pseudo_nudges", 100, kSequence, [this] { nudges.pseudo_nudges_Timer(); });
-    skill_nudges = timer("skill_nudges", 100, kSequence, [this] { nudges.skill_nudges_Timer(); });
+    nudges.CreateTimers();
     dontholdany = timer("dontholdany", 10, kAmbient, [this] { texts.dontholdany_Timer(); });
     letemspin = timer("letemspin", 10, kAmbient, [this] { texts.letemspin_Timer(); });
     ilikeit = timer("ilikeit", 40, kAmbient, [this] { texts.ilikeit_Timer(); });

@@ -94,10 +94,6 @@ public:
     // Timers, in the order of the window's timer table.
     Timer* butflash = nullptr;
     Timer* reelspin[4] = {};  // reelspin[1]..reelspin[3]
-    Timer* addnudges = nullptr;
-    Timer* nudgetimer = nullptr;
-    Timer* pseudo_nudges = nullptr;
-    Timer* skill_nudges = nullptr;
     Timer* dontholdany = nullptr;
     Timer* letemspin = nullptr;
     Timer* ilikeit = nullptr;

@@ -6,6 +6,24 @@
 #include "runtime/image_ids.h"
 
 namespace bj {
+
+void Nudges::CreateTimers() {
+    addnudges_ = &m_.AddTimer("addnudges", 400, TimerRole::Sequence, [this] { addnudges_Timer(); });
+    nudgetimer_ =
+        &m_.AddTimer("nudgetimer", 100, TimerRole::Sequence, [this] { nudgetimer_Timer(); });
+    pseudo_nudges_ =
+        &m_.AddTimer("pseudo_nudges", 100, TimerRole::Sequence, [this] { pseudo_nudges_Timer(); });
+    skill_nudges_ =
+        &m_.AddTimer("skill_nudges", 100, TimerRole::Sequence, [this] { skill_nudges_Timer(); });
+}
+
+bool Nudges::Gambling() const {
+    return skill_nudges_->enabled() || pseudo_nudges_->enabled();
+}
+
+void Nudges::EndAll() {
+    for (Timer* t : {addnudges_, nudgetimer_, pseudo_nudges_, skill_nudges_}) t->SetEnabled(false);
+}
 namespace {
 
 struct NudgeImages {
@@ -49,7 +67,7 @@ void Nudges::AwardNudges() {
             g.nudges = static_cast<std::int16_t>(most == 1 ? 1 : host.Random(most));
             for (int r = 1; r <= 3; ++r) m_.hold[r]->Show(Images().hold_light);
             m_.start->SetEnabled(false);
-            if (g.nudges > 0) m_.addnudges->SetEnabled(true);
+            if (g.nudges > 0) addnudges_->SetEnabled(true);
             break;
         }
         case 2:
@@ -58,7 +76,7 @@ void Nudges::AwardNudges() {
                                                       : "       SKILL NUDGES");
             m_.stopper->SetEnabled(true);
             for (int r = 1; r <= 3; ++r) m_.hold[r]->SetEnabled(false);
-            (m_.nudgeMode == 2 ? m_.pseudo_nudges : m_.skill_nudges)->SetEnabled(true);
+            (m_.nudgeMode == 2 ? pseudo_nudges_ : skill_nudges_)->SetEnabled(true);
             m_.start->SetEnabled(false);
             break;
         default:
@@ -88,9 +106,9 @@ void Nudges::pseudo_nudges_Timer() {
 }
 
 bool Nudges::StopGamble() {
-    Timer* gamble = m_.skill_nudges->enabled()    ? m_.skill_nudges
-                    : m_.pseudo_nudges->enabled() ? m_.pseudo_nudges
-                                                  : nullptr;
+    Timer* gamble = skill_nudges_->enabled()    ? skill_nudges_
+                    : pseudo_nudges_->enabled() ? pseudo_nudges_
+                                                : nullptr;
     if (!gamble) return false;
     gamble->SetEnabled(false);
     m_.stopper->SetEnabled(false);
@@ -98,7 +116,7 @@ bool Nudges::StopGamble() {
         m_.hold[r]->Show(Images().hold_light);
         m_.hold[r]->SetEnabled(true);
     }
-    m_.addnudges->SetEnabled(true);
+    addnudges_->SetEnabled(true);
     return true;
 }
 
@@ -113,8 +131,8 @@ void Nudges::addnudges_Timer() {
         if (m_.nudgeLampStep == g.nudges + 1) m_.nudgeLampStep = 5;
     } else {
         m_.nudgeLampStep = 1;
-        m_.addnudges->SetEnabled(false);
-        m_.nudgetimer->SetEnabled(true);
+        addnudges_->SetEnabled(false);
+        nudgetimer_->SetEnabled(true);
         m_.PlaySound(SoundId::kNudgeNow);
     }
 }
@@ -152,7 +170,7 @@ void Nudges::nudgetimer_Timer() {
         m_.PlaySound(SoundId::kNone);
         m_.Picture1->Show(Images().nudge0);
         for (int r = 1; r <= 3; ++r) m_.hold[r]->Show(Images().hold_dark);
-        m_.nudgetimer->SetEnabled(false);
+        nudgetimer_->SetEnabled(false);
         if (g.winAmount == 0) AfterNudges();
     }
 }

@@ -170,7 +170,8 @@ TEST_F(NudgesTest, ModeAndCountFollowThePercentage) {
                           {91.0f, {3, 3}, 1, 3}, {100.0f, {3, 2}, 1, 2}, {100.5f, {3}, 1, 1},
                           {85.5f, {3, 1}, 1, 1}};
     for (const Case& c : cases) {
-        for (Timer* t : {main().addnudges, main().skill_nudges, main().pseudo_nudges})
+        for (Timer* t :
+             {&main().T("addnudges"), &main().T("skill_nudges"), &main().T("pseudo_nudges")})
             t->SetEnabled(false);
         g().nudges = 0;
         main().holdsOffered = "no";
@@ -206,16 +207,16 @@ TEST_F(NudgesTest, SkillGambleStoppedAfterThreeTicksWinsThree) {
     EXPECT_TRUE(Shows(main().Picture1, "nudge1"));
     Run(800);
     EXPECT_TRUE(Shows(main().Picture1, "nudge123"));
-    EXPECT_FALSE(main().nudgetimer->enabled());
+    EXPECT_FALSE(main().T("nudgetimer").enabled());
     Run(400);  // the fourth tick starts nudging
-    EXPECT_TRUE(main().nudgetimer->enabled());
+    EXPECT_TRUE(main().T("nudgetimer").enabled());
     EXPECT_EQ(host.sounds.back(), "nudgenow.wav");
 }
 
 TEST_F(NudgesTest, NudgingMovesTheReelDownOneStopAndEnds) {
     Line(1, 5, 9);
     g().nudges = 1;
-    main().nudgetimer->SetEnabled(true);
+    main().T("nudgetimer").SetEnabled(true);
     Run(200);
     EXPECT_EQ(Display(), "     YOU HAVE 1 NUDGE");
     Click(*main().hold[1]);
@@ -225,7 +226,7 @@ TEST_F(NudgesTest, NudgingMovesTheReelDownOneStopAndEnds) {
     EXPECT_EQ(main().heldReel1, "no");  // a nudge, not a hold
     host.draws = {6};                   // no holds after nudging
     Run(100);
-    EXPECT_FALSE(main().nudgetimer->enabled());
+    EXPECT_FALSE(main().T("nudgetimer").enabled());
     EXPECT_TRUE(main().start->enabled());
     EXPECT_EQ(Display(), " 0.00               10.00");
     EXPECT_EQ(main().holdsOffered, "no");
@@ -236,7 +237,7 @@ TEST_F(NudgesTest, NudgesAreUsedEvenWithABadHoldLeftOver) {
     main().badHold = "true";
     main().spinInAll = "true";
     g().nudges = 1;
-    main().nudgetimer->SetEnabled(true);
+    main().T("nudgetimer").SetEnabled(true);
     Click(*main().hold[1]);
     EXPECT_EQ(g().reelPos1, 16);
     EXPECT_EQ(g().nudges, 0);
@@ -249,10 +250,10 @@ TEST_F(NudgesTest, ABoardEntryEndsANudgeGambleOfTheSameSpin) {
     main().holdsOffered = "no";
     host.draws = {3};
     main().nudges.AwardNudges();
-    ASSERT_TRUE(main().skill_nudges->enabled());
+    ASSERT_TRUE(main().T("skill_nudges").enabled());
     main().feature_start->SetEnabled(true);
     Run(100);
-    EXPECT_FALSE(main().skill_nudges->enabled());
+    EXPECT_FALSE(main().T("skill_nudges").enabled());
     EXPECT_FALSE(main().stopper->enabled());
     EXPECT_TRUE(main().hold[1]->enabled());
     EXPECT_EQ(g().nudges, 0);

@@ -146,7 +146,7 @@ TEST_F(SpinInPresses, ThreeInARowOffersNoHoldsAndNoNudges) {
         EXPECT_TRUE(main().feature_start->enabled());
         EXPECT_EQ(main().holdsOffered, "no");
         EXPECT_FALSE(main().stopper->enabled());
-        EXPECT_FALSE(main().skill_nudges->enabled());
+        EXPECT_FALSE(main().T("skill_nudges").enabled());
         EXPECT_EQ(host.CountSound("hold.wav"), 0);
         host.draws.clear();
         Run(100);

@@ -200,12 +200,12 @@ TEST_F(ReelIntroTest, StopDuringTurboWinPlaysOneSoundAndNothingElse) {
         EXPECT_EQ(host.sounds, std::vector<std::string>{choice == 2 ? "lucky.wav" : "winner.wav"});
         EXPECT_FALSE(main().stopper->enabled());
         EXPECT_FALSE(main().wintobank->enabled());
-        EXPECT_FALSE(main().addnudges->enabled());
+        EXPECT_FALSE(main().T("addnudges").enabled());
     }
 }
 
 TEST_F(ReelIntroTest, StopStillEndsTheNudgeGambles) {
-    for (Timer* gamble : {main().skill_nudges, main().pseudo_nudges}) {
+    for (Timer* gamble : {&main().T("skill_nudges"), &main().T("pseudo_nudges")}) {
         g().awardKind = "";
         gamble->SetEnabled(true);
         main().stopper->SetEnabled(true);
@@ -215,8 +215,8 @@ TEST_F(ReelIntroTest, StopStillEndsTheNudgeGambles) {
         EXPECT_FALSE(main().stopper->enabled());
         EXPECT_TRUE(main().hold[2]->enabled());
         EXPECT_TRUE(Shows(main().hold[3], "holdpiclight"));
-        EXPECT_TRUE(main().addnudges->enabled());
-        main().addnudges->SetEnabled(false);
+        EXPECT_TRUE(main().T("addnudges").enabled());
+        main().T("addnudges").SetEnabled(false);
     }
 }
 

@@ -25,8 +25,8 @@ protected:
     // Clears what the last game left running (board entry, nudges) so that the
     // next press plays.
     void Ready() {
-        for (Timer* t : {main().feature_start, main().addnudges, main().nudgetimer,
-                         main().pseudo_nudges, main().skill_nudges, main().dontholdany})
+        for (Timer* t : {main().feature_start, &main().T("addnudges"), &main().T("nudgetimer"),
+                         &main().T("pseudo_nudges"), &main().T("skill_nudges"), main().dontholdany})
             t->SetEnabled(false);
         g().nudges = 0;
         g().credits = 10;
@@ -209,7 +209,7 @@ TEST_F(SpinTest, LastCreditsEndWithStartDark) {
 
 TEST_F(SpinTest, APressWhileAnotherSequenceRunsChangesNothing) {
     for (Timer* busy : {main().reelspin[2], main().feature_start, main().wintobank,
-                        main().nudgetimer, main().start_spin_in, &main().T("yes_no")}) {
+                        &main().T("nudgetimer"), main().start_spin_in, &main().T("yes_no")}) {
         busy->SetEnabled(true);
         const float credits = g().credits;
         g().winAmount = 1;
