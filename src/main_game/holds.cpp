@@ -115,7 +115,7 @@ void Holds::CheckHeldPair() {
         m_.pairStreak = static_cast<std::int16_t>(m_.pairStreak + 1);
     if (m_.pairStreak == 3) {
         m_.spinInReady = "true";
-        m_.letemspin->SetEnabled(true);
+        m_.texts.ShowLetEmSpin();
         m_.holdsOffered = "yes";
         m_.PlaySound(SoundId::kOkeyDoke);
         m_.spinInAll = "false";
@@ -138,7 +138,7 @@ void Holds::cancelbutton_Click() {
             m_.spinInAll = "true";
             m_.spinInReady = "true";
             m_.badHold = "false";
-            m_.dontholdany->SetEnabled(true);
+            m_.texts.ShowDontHoldAny();
             m_.PlaySound(SoundId::kWand);
         }
         m_.heldReel1 = m_.heldReel2 = m_.heldReel3 = "no";

@@ -114,9 +114,7 @@ void MainForm::CreateTimers() {
     reelspin[2] = timer("reelspin2", 40, TimerRole::ReelSpin, [this] { spin.reelspin2_Timer(); });
     reelspin[3] = timer("reelspin3", 40, TimerRole::ReelSpin, [this] { spin.reelspin3_Timer(); });
     nudges.CreateTimers();
-    dontholdany = timer("dontholdany", 10, kAmbient, [this] { texts.dontholdany_Timer(); });
-    letemspin = timer("letemspin", 10, kAmbient, [this] { texts.letemspin_Timer(); });
-    ilikeit = timer("ilikeit", 40, kAmbient, [this] { texts.ilikeit_Timer(); });
+    texts.CreateTimers();
     start_spin_in =
         timer("start_spin_in", 200, TimerRole::ReelSpin, [this] { spinIn.start_spin_in_Timer(); });
     banktocredits = timer("banktocredits", 100, kAmbient, [this] { payout.banktocredits_Timer(); });

@@ -94,9 +94,6 @@ public:
     // Timers, in the order of the window's timer table.
     Timer* butflash = nullptr;
     Timer* reelspin[4] = {};  // reelspin[1]..reelspin[3]
-    Timer* dontholdany = nullptr;
-    Timer* letemspin = nullptr;
-    Timer* ilikeit = nullptr;
     Timer* start_spin_in = nullptr;
     Timer* banktocredits = nullptr;
     Timer* wintobank = nullptr;

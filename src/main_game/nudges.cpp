@@ -208,7 +208,7 @@ void Nudges::AfterNudges() {
         m_.spinInAll = "true";
         m_.holdsOffered = "yes";
         g.nudges = 0;
-        m_.dontholdany->SetEnabled(true);
+        m_.texts.ShowDontHoldAny();
         m_.PlaySound(SoundId::kWand);
         m_.spinInReady = "true";
     }

@@ -54,13 +54,10 @@ void Spin::StartGame() {
 
     if (spin_in) {
         m_.holdsOffered = "no";
-        m_.dontholdany->SetEnabled(false);
-        m_.letemspin->SetEnabled(false);
-        m_.dontholdany->SetInterval(10);
-        m_.letemspin->SetInterval(10);
+        m_.texts.StopTyping();
         m_.messageStep = 0;
         m_.PlaySound(SoundId::kLikeIt);
-        m_.ilikeit->SetEnabled(true);
+        m_.texts.ShowILikeIt();
         m_.nudgeMode = 1;
         spinningIn_ = true;
         m_.start_spin_in->SetEnabled(true);

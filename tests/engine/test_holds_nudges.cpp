@@ -64,7 +64,7 @@ TEST_F(HoldsTest, PairStreakOffersAndTheSpinIn) {
     Click(*main().hold[2]);
     EXPECT_EQ(main().pairStreak, 3);
     EXPECT_EQ(main().spinInReady, "true");
-    EXPECT_TRUE(main().letemspin->enabled());
+    EXPECT_TRUE(main().T("letemspin").enabled());
     EXPECT_EQ(host.sounds.back(), "okeydoke.wav");
     EXPECT_TRUE(Shows(main().reel[1], "icp_dark"));
     // A further hold while the streak stands at 3 is a BAD HOLD.
@@ -90,7 +90,7 @@ TEST_F(HoldsTest, BadHoldAndCancelLineTheAllReelsSpinInUpAgain) {
     EXPECT_EQ(main().spinInAll, "true");
     EXPECT_EQ(main().spinInReady, "true");
     EXPECT_EQ(main().badHold, "false");
-    EXPECT_TRUE(main().dontholdany->enabled());
+    EXPECT_TRUE(main().T("dontholdany").enabled());
     EXPECT_EQ(host.sounds.back(), "wand.wav");
 }
 
@@ -105,7 +105,7 @@ TEST_F(HoldsTest, StreakSpinInLandsTheOddReel) {
     g().reelSpeed = 1;
     Click(*main().start);
     EXPECT_FLOAT_EQ(g().credits, 10);  // free
-    EXPECT_TRUE(main().ilikeit->enabled());
+    EXPECT_TRUE(main().T("ilikeit").enabled());
     EXPECT_TRUE(main().start_spin_in->enabled());
     Run(7 * 200);  // the delay
     EXPECT_TRUE(main().reelspin[2]->enabled());
@@ -266,7 +266,7 @@ TEST_F(NudgesTest, APairAfterNudgingLinesUpDontHoldAny) {
     main().nudges.AfterNudges();
     EXPECT_EQ(main().spinInAll, "true");
     EXPECT_EQ(main().spinInReady, "true");
-    EXPECT_TRUE(main().dontholdany->enabled());
+    EXPECT_TRUE(main().T("dontholdany").enabled());
 
     // 95.1 to 9999: never; above 9999 no roll counts and the pair test runs.
     struct Case {
@@ -302,31 +302,31 @@ TEST(DisplayTextsTables, TypingStepsAreComplete) {
 
 TEST_F(HoldsTest, AnimationsEndAsTheyShould) {
     // LET 'EM SPIN from step 0 (first of the run): 71 ticks, then the meters.
-    main().letemspin->SetEnabled(true);
+    main().T("letemspin").SetEnabled(true);
     Run(10);
     EXPECT_EQ(Display(), " 0.00               10.00");
     Run(10);
     EXPECT_EQ(Display(), "       \\");
     Run(50 * 10 + 19 * 100);
-    EXPECT_FALSE(main().letemspin->enabled());
-    EXPECT_EQ(main().letemspin->interval(), 10);
+    EXPECT_FALSE(main().T("letemspin").enabled());
+    EXPECT_EQ(main().T("letemspin").interval(), 10);
     EXPECT_EQ(main().messageStep, 1);
     EXPECT_EQ(Display(), " 0.00               10.00");
     // DONT HOLD ANY from step 1: typed at 10 ms, then slower blinks.
-    main().dontholdany->SetEnabled(true);
+    main().T("dontholdany").SetEnabled(true);
     Run(54 * 10);
     EXPECT_EQ(Display(), "       DONT HOLD ANY");
-    EXPECT_EQ(main().dontholdany->interval(), 100);
+    EXPECT_EQ(main().T("dontholdany").interval(), 100);
     Run(100);
     EXPECT_EQ(Display(), "");
     Run(17 * 100);
-    EXPECT_FALSE(main().dontholdany->enabled());
+    EXPECT_FALSE(main().T("dontholdany").enabled());
     EXPECT_EQ(Display(), " 0.00               10.00");
     // I LIKE IT is left standing.
     main().messageStep = 0;
-    main().ilikeit->SetEnabled(true);
+    main().T("ilikeit").SetEnabled(true);
     Run(51 * 40);
-    EXPECT_FALSE(main().ilikeit->enabled());
+    EXPECT_FALSE(main().T("ilikeit").enabled());
     EXPECT_EQ(Display(), "    *** I LIKE IT ***");
     EXPECT_EQ(main().messageStep, 0);
 }

@@ -25,8 +25,9 @@ protected:
     // Clears what the last game left running (board entry, nudges) so that the
     // next press plays.
     void Ready() {
-        for (Timer* t : {main().feature_start, &main().T("addnudges"), &main().T("nudgetimer"),
-                         &main().T("pseudo_nudges"), &main().T("skill_nudges"), main().dontholdany})
+        for (Timer* t :
+             {main().feature_start, &main().T("addnudges"), &main().T("nudgetimer"),
+              &main().T("pseudo_nudges"), &main().T("skill_nudges"), &main().T("dontholdany")})
             t->SetEnabled(false);
         g().nudges = 0;
         g().credits = 10;
