@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
             if (game.feature().loaded() && game.feature().collect->enabled())
                 game.runtime().Dispatch([&] { game.feature().cashShotsGame.collect_Click(); });
             if (m.stopper->enabled()) game.runtime().Dispatch([&] { m.stopper_Click(); });
-            if (m.g().nudges > 0 && m.nudgetimer->enabled())
+            if (m.g().nudges > 0 && m.T("nudgetimer").enabled())
                 game.runtime().Dispatch([&] { m.holds.hold_Click(1); });
             sched.Advance(50);
             virtual_ms += 50;

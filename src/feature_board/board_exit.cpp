@@ -8,6 +8,17 @@
 #include "runtime/image_ids.h"
 
 namespace bj {
+
+void BoardExit::CreateTimers() {
+    jackpottimer_ =
+        &f_.AddTimer("jackpottimer", 100, TimerRole::Sequence, [this] { jackpottimer_Timer(); });
+    exittimer_ = &f_.AddTimer("exittimer", 50, TimerRole::Sequence, [this] { exittimer_Timer(); });
+    bonus_win_ = &f_.AddTimer("bonus_win", 150, TimerRole::Sequence, [this] { bonus_win_Timer(); });
+}
+
+void BoardExit::Begin() {
+    exittimer_->SetEnabled(true);
+}
 void BoardExit::StartJackpotRepeater() {
     General& g = f_.g();
     f_.flasher.DisableBoardButtons();
@@ -25,7 +36,7 @@ void BoardExit::StartJackpotRepeater() {
     f_.trails.DarkenBlueTrail();
     f_.trails.DarkenGreenTrail();
     f_.PlaySound(SoundId::kJackpot);
-    f_.jackpottimer->SetEnabled(true);
+    jackpottimer_->SetEnabled(true);
 }
 
 // Pattern A lights the odd track boxes, the even shot boxes, the HI/LO
@@ -101,10 +112,10 @@ void BoardExit::exittimer_Timer() {
     const int pence = std::atoi(fixed.substr(fixed.size() - 2).c_str());
     // A win of 0 or below gets no round-up: the flash says LOSER.
     if (pence != 0 && g.winAmount > 0) {
-        f_.exittimer->SetEnabled(false);
+        exittimer_->SetEnabled(false);
         exitTick = 1;
         AddRoundUp(g.winAmount, pence);
-        f_.bonus_win->SetEnabled(true);
+        bonus_win_->SetEnabled(true);
         return;
     }
     if (exitTick < 0 || exitTick > kExitSteps) exitTick = 0;
@@ -153,8 +164,8 @@ void BoardExit::bonus_win_Timer() {
             g.winAmount = Add(x, b);
             roundUpBonus = 0;
             bonusWinStep = 1;
-            f_.exittimer->SetEnabled(true);
-            f_.bonus_win->SetEnabled(false);
+            exittimer_->SetEnabled(true);
+            bonus_win_->SetEnabled(false);
             return;
         default:
             break;

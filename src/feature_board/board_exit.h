@@ -6,11 +6,16 @@
 namespace bj {
 
 class FeatureForm;
+class Timer;
 
 // The two ways a visit ends in cash: the jackpot repeater's light show, and the
 // exit with its pence round-up and the win or loser flash.
 class BoardExit {
 public:
+    // Creates the exit's three timers at load.
+    void CreateTimers();
+    // The board closes: the win is paid and the machine window takes over.
+    void Begin();
     explicit BoardExit(FeatureForm& f) : f_(f) {}
 
     void StartJackpotRepeater();
@@ -34,6 +39,9 @@ private:
     void Pattern(bool a);
 
     FeatureForm& f_;
+    Timer* jackpottimer_ = nullptr;
+    Timer* exittimer_ = nullptr;
+    Timer* bonus_win_ = nullptr;
 };
 
 }  // namespace bj

@@ -1,6 +1,5 @@
 #include "feature_board/bonus_pick.h"
 
-#include "app/engine/game.h"
 #include "feature_board/feature_form.h"
 #include "runtime/image_ids.h"
 
@@ -42,7 +41,7 @@ void BonusPick::LightBonusLamp() {
 
 void BonusPick::Pick() {
     General& g = f_.g();
-    Host& host = f_.game().host();
+    Host& host = f_.host();
     f_.bonus_timer->SetEnabled(false);
     bonusStep = 0;
     f_.trails.DimBonusLamps();
@@ -57,16 +56,16 @@ void BonusPick::Pick() {
         case 4:
         case 7:
             f_.displayline->SetText("         * STEP *");
-            f_.T("start_step").SetEnabled(true);
+            f_.intros.Begin(BoardIntro::Step);
             break;
         case 3:
         case 5:
             f_.displayline->SetText("       * ADD SHOTS *");
-            f_.T("start_addshots").SetEnabled(true);
+            f_.intros.Begin(BoardIntro::AddShots);
             break;
         case 6:
             f_.displayline->SetText("     * COLOUR MATCH *");
-            f_.T("start_colourmatch").SetEnabled(true);
+            f_.intros.Begin(BoardIntro::ColourMatch);
             break;
         case 2:
             f_.hitimer->SetEnabled(false);
@@ -74,7 +73,7 @@ void BonusPick::Pick() {
             f_.numberReels.PlayGameOverSound();
             f_.displayline->SetText("      * L O S E R *");
             g.winAmount = 0;
-            f_.exittimer->SetEnabled(true);
+            f_.exit.Begin();
             break;
         default:
             break;

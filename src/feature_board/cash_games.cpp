@@ -6,6 +6,24 @@
 #include "runtime/image_ids.h"
 
 namespace bj {
+
+void CashGames::CreateTimers() {
+    fastcash_ = &f_.AddTimer("fastcash", 50, TimerRole::Sequence, [this] { fastcash_Timer(); });
+    skillcash_ = &f_.AddTimer("skillcash", 150, TimerRole::Sequence, [this] { skillcash_Timer(); });
+    hilocash_ = &f_.AddTimer("hilocash", 150, TimerRole::Sequence, [this] { hilocash_Timer(); });
+}
+
+void CashGames::ResumeSkillCash() {
+    skillcash_->SetEnabled(true);
+}
+
+void CashGames::PauseHiLoCash() {
+    hilocash_->SetEnabled(false);
+}
+
+void CashGames::ResumeHiLoCash() {
+    hilocash_->SetEnabled(true);
+}
 namespace {
 
 // The fast-cash script: the last step of each run of moves and its direction.
@@ -74,9 +92,9 @@ void CashGames::StartFastCash() {
     f_.introTick = 0;
     f_.ladderLevel = 0;
     f_.ladder.DimMoneyLadder();
-    f_.fastcash->SetEnabled(true);
+    fastcash_->SetEnabled(true);
     f_.PlaySound(SoundId::kFastCash);
-    f_.T("start_fastcash").SetEnabled(false);
+    f_.intros.Stop(BoardIntro::FastCash);
 }
 
 void CashGames::fastcash_Timer() {
@@ -105,7 +123,7 @@ void CashGames::fastcash_Timer() {
 }
 
 void CashGames::FastCashStop() {
-    f_.fastcash->SetEnabled(false);
+    fastcash_->SetEnabled(false);
     f_.stopfeature->SetEnabled(false);
     if (f_.ladderLevel > 5) f_.ladderLevel = static_cast<std::int16_t>(f_.ladderLevel - 1);
     f_.stopfeature->SetEnabled(false);
@@ -125,8 +143,8 @@ void CashGames::StartSkillCash() {
     f_.introTick = 0;
     f_.hitimer->SetEnabled(false);
     f_.PlaySound(SoundId::kFastCash);
-    f_.skillcash->SetEnabled(true);
-    f_.T("start_skillcash").SetEnabled(false);
+    skillcash_->SetEnabled(true);
+    f_.intros.Stop(BoardIntro::SkillCash);
 }
 
 void CashGames::skillcash_Timer() {
@@ -142,8 +160,8 @@ void CashGames::SkillCashStop() {
     General& g = f_.g();
     if (skillTick == 10 || skillTick == 11) {
         skillTick = 1;
-        f_.skillcash->SetEnabled(false);
-        f_.T("winner").SetEnabled(true);
+        skillcash_->SetEnabled(false);
+        f_.winner->SetEnabled(true);
         f_.ladder.DimMoneyLadder();
         f_.ladderLevel = static_cast<std::int16_t>(f_.ladderLevel + 1);
         f_.PlaySound(SoundId::kFastCash);
@@ -151,11 +169,11 @@ void CashGames::SkillCashStop() {
         f_.ladder.LightLadderForWin();
         return;
     }
-    f_.skillcash->SetEnabled(false);
-    f_.exittimer->SetEnabled(true);
+    skillcash_->SetEnabled(false);
+    f_.exit.Begin();
     // A miss during the WINNER spinner ends the game too: the spinner stops
     // here, so that its end cannot start skill cash again while the exit runs.
-    Timer& winner = f_.T("winner");
+    Timer& winner = *f_.winner;
     if (winner.enabled()) {
         winner.SetEnabled(false);
         f_.resultTick = 1;
@@ -167,7 +185,7 @@ void CashGames::StartHiLoCash() {
     f_.displayline->SetScroll(false);
     f_.displayline->SetText("      * HI/LO CASH *");
     f_.g().awardKind = "hilocash";
-    f_.T("start_hilocash").SetEnabled(false);
+    f_.intros.Stop(BoardIntro::HiLoCash);
     f_.ladderLevel = 1;
     f_.g().winAmount = 1.00f;
     f_.ladder.DimMoneyLadder();
@@ -177,7 +195,7 @@ void CashGames::StartHiLoCash() {
         f_.hi[i]->SetEnabled(values[i] != 12);
         f_.lo[i]->SetEnabled(values[i] != 1);
     }
-    f_.hilocash->SetEnabled(true);
+    hilocash_->SetEnabled(true);
     f_.hitimer->SetEnabled(true);
     f_.PlaySound(SoundId::kHiLo);
 }

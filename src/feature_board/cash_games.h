@@ -4,12 +4,22 @@
 namespace bj {
 
 class FeatureForm;
+class Timer;
 
 // Fast cash, skill cash and hi/lo cash, and the board's STOP button, which
 // serves them and the other games that wait for STOP.
 class CashGames {
 public:
     explicit CashGames(FeatureForm& f) : f_(f) {}
+
+    // Creates the three cash games' timers at load.
+    void CreateTimers();
+    // The number reels pause a cash game for a bet and resume it after.
+    void ResumeSkillCash();
+    void PauseHiLoCash();
+    void ResumeHiLoCash();
+    // The hi/lo cash game's flash (its bets are its own).
+    const Timer* hiLoCashTimer() const { return hilocash_; }
 
     void stopfeature_Click();
 
@@ -31,6 +41,9 @@ private:
     void SkillCashStop();
 
     FeatureForm& f_;
+    Timer* fastcash_ = nullptr;
+    Timer* skillcash_ = nullptr;
+    Timer* hilocash_ = nullptr;
 };
 
 }  // namespace bj

@@ -2,11 +2,17 @@
 
 #include <string>
 
-#include "app/engine/game.h"
 #include "feature_board/feature_form.h"
 #include "runtime/image_ids.h"
 
 namespace bj {
+
+void CashShots::CreateTimers() {
+    cashshot_timer_ = &f_.AddTimer("cashshot_timer", 100, TimerRole::Sequence,
+                                   [this] { cashshot_timer_Timer(); });
+    cashshot_buttons_ = &f_.AddTimer("cashshot_buttons", 130, TimerRole::Sequence,
+                                     [this] { cashshot_buttons_Timer(); });
+}
 
 void CashShots::shotbox_Click() {
     if (f_.GameRunning()) return;
@@ -25,7 +31,7 @@ void CashShots::shotbox_Click() {
     f_.bluebutton->SetEnabled(false);
     f_.numberReels.WithdrawStep();
     f_.cashShotState = "stop";
-    f_.T("start_cashshots").SetEnabled(true);
+    f_.intros.Begin(BoardIntro::CashShots);
 }
 
 void CashShots::StartRun() {
@@ -35,10 +41,10 @@ void CashShots::StartRun() {
     f_.displayline->SetText("     YOU HAVE " + std::to_string(f_.cashShots) + " SHOTS");
     rungsInPlay = static_cast<std::int16_t>(f_.cashShots > 9 ? 11 : f_.cashShots + 2);
     f_.stopfeature->SetEnabled(true);
-    f_.T("start_cashshots").SetEnabled(false);
+    f_.intros.Stop(BoardIntro::CashShots);
     f_.PlaySound(SoundId::kFastCash);
-    f_.cashshot_timer->SetEnabled(true);
-    f_.cashshot_buttons->SetEnabled(true);
+    cashshot_timer_->SetEnabled(true);
+    cashshot_buttons_->SetEnabled(true);
 }
 
 void CashShots::cashshot_timer_Timer() {
@@ -69,7 +75,7 @@ void CashShots::cashshot_buttons_Timer() {
 }
 
 void CashShots::PickCashShotAmount() {
-    Host& host = f_.game().host();
+    Host& host = f_.host();
     const int range =
         rungsInPlay >= 1 && rungsInPlay <= MoneyLadder::kRungs ? rungsInPlay : MoneyLadder::kRungs;
     // Shots saved over several visits can outnumber the rungs: once every rung
@@ -98,7 +104,7 @@ void CashShots::Stop() {
 
 void CashShots::Pick() {
     f_.cashShotState = "stop";
-    f_.cashshot_timer->SetEnabled(false);
+    cashshot_timer_->SetEnabled(false);
     f_.collect->SetEnabled(true);
     f_.cashShots = static_cast<std::int16_t>(f_.cashShots - 1);
     ShowShotCount();
@@ -111,7 +117,7 @@ void CashShots::Pick() {
 void CashShots::TryAgain() {
     f_.cashShotState = "start";
     f_.ladder.DimMoneyLadder();
-    f_.cashshot_timer->SetEnabled(true);
+    cashshot_timer_->SetEnabled(true);
     f_.PlaySound(SoundId::kFastCash);
     f_.displayline->SetText("   YOU HAVE " + std::to_string(f_.cashShots) + " SHOTS LEFT");
     f_.collect->SetEnabled(false);
@@ -131,12 +137,12 @@ void CashShots::EndTest() {
         f_.exit.StartJackpotRepeater();
         return;
     }
-    f_.cashshot_buttons->SetEnabled(false);
+    cashshot_buttons_->SetEnabled(false);
     f_.cashShotState.clear();
     f_.stopfeature->SetEnabled(false);
     f_.collect->SetEnabled(false);
     f_.displayline->SetText("    YOU HAVE WON " + Fixed(g.winAmount));
-    f_.exittimer->SetEnabled(true);
+    f_.exit.Begin();
 }
 
 void CashShots::collect_Click() {
@@ -144,7 +150,7 @@ void CashShots::collect_Click() {
     // COLLECT belongs to the waiting board and to the cash shots' offers; while
     // any other game, show or spin runs it takes nothing (a hi/lo spin that
     // then lost would take the collected win with it).
-    if (f_.GameRunning({"cashshot_timer", "cashshot_buttons"})) return;
+    if (f_.GameRunning({cashshot_timer_, cashshot_buttons_})) return;
     f_.PlaySound(SoundId::kSelect);
     f_.stopfeature->SetEnabled(false);
     f_.collect->SetEnabled(false);
@@ -156,17 +162,17 @@ void CashShots::collect_Click() {
     f_.bluebutton->SetEnabled(false);
     if (g.awardKind == "cashshots") {
         g.awardKind = "cash";
-        f_.cashshot_timer->SetEnabled(false);
-        f_.cashshot_buttons->SetEnabled(false);
+        cashshot_timer_->SetEnabled(false);
+        cashshot_buttons_->SetEnabled(false);
         f_.cashShotState.clear();
         if (g.winAmount == 25.00f)
             f_.exit.StartJackpotRepeater();
         else
-            f_.exittimer->SetEnabled(true);
+            f_.exit.Begin();
         return;
     }
     f_.hitimer->SetEnabled(false);
-    f_.exittimer->SetEnabled(true);
+    f_.exit.Begin();
 }
 
 }  // namespace bj

@@ -4,11 +4,14 @@
 namespace bj {
 
 class FeatureForm;
+class Timer;
 
 // Cash shots: the CASH SHOTS button, the run that trades shots for picks on the
 // money ladder, and COLLECT, which takes an offered pick or the current win.
 class CashShots {
 public:
+    // Creates the cash shots' two timers at load.
+    void CreateTimers();
     explicit CashShots(FeatureForm& f) : f_(f) {}
 
     void shotbox_Click();
@@ -33,6 +36,8 @@ private:
     void ShowShotCount();
 
     FeatureForm& f_;
+    Timer* cashshot_timer_ = nullptr;
+    Timer* cashshot_buttons_ = nullptr;
 };
 
 }  // namespace bj

@@ -1,6 +1,5 @@
 #include "feature_board/entry_sequence.h"
 
-#include "app/engine/game.h"
 #include "feature_board/feature_form.h"
 #include "main_game/main_form.h"
 #include "runtime/image_ids.h"
@@ -20,13 +19,12 @@ void EntrySequence::feature_start_Timer() {
     // THREE IN A ROW pays nothing itself, so the same spin may have awarded
     // nudges: the entry ends them, timers included, or a nudge gamble would run
     // on through the board with no way to stop it.
-    if (m_.skill_nudges->enabled() || m_.pseudo_nudges->enabled()) {
+    if (m_.nudges.Gambling()) {
         // As the stop button would: the gamble's stop goes, the holds come back.
         m_.stopper->SetEnabled(false);
         for (int r = 1; r <= 3; ++r) m_.hold[r]->SetEnabled(true);
     }
-    for (Timer* t : {m_.addnudges, m_.nudgetimer, m_.pseudo_nudges, m_.skill_nudges})
-        t->SetEnabled(false);
+    m_.nudges.EndAll();
     m_.nudges.ClearNudgeLamps();
     m_.holds.DimCancelAndHolds();
     m_.pairStreak = 0;
@@ -50,7 +48,7 @@ void EntrySequence::feature_start_Timer() {
         m_.displayline->SetText(jackpot ? "      R E P E A T E R" : "   STARTING BRAMBLEJACK");
     }
     if (tick >= kHandOverTick) {
-        FeatureForm& board = m_.game().feature();
+        FeatureForm& board = m_.feature();
         board.Load();
         board.Show();
         m_.introStep = 1;

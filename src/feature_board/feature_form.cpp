@@ -37,147 +37,168 @@ void FeatureForm::PlaySound(SoundId sound) {
     game_.PlaySound(sound);
 }
 
-void FeatureForm::CreateControls() {
+std::vector<ControlDesign> FeatureForm::TrailLayout() {
     // The three trails: lamp 13 on top, then the pairs down to 1 and 2.
+    std::vector<ControlDesign> rows;
     const int trail_left[3] = {160, 296, 432};
     Control** trail_lamps[3] = {red, blue, green};
     const char* trail_names[3] = {"red", "blue", "green"};
     for (int t = 0; t < 3; ++t) {
         const int left = trail_left[t];
         for (int k = 1; k <= 13; ++k) {
-            Rect r;
-            if (k == 13) {
-                r = {left, 8, 97, 33};
-            } else {
-                const int row = (k - 1) / 2;  // 0 for lamps 1 and 2 (bottom)
-                r = {left + (k % 2 == 0 ? 48 : 0), 200 - 32 * row, 49, 33};
-            }
-            trail_lamps[t][k] =
-                &AddControl(trail_names[t] + std::to_string(k), ControlKind::Picture, r);
+            const int row = (k - 1) / 2;  // 0 for lamps 1 and 2 (bottom)
+            const Rect r = k == 13 ? Rect{left, 8, 97, 33}
+                                   : Rect{left + (k % 2 == 0 ? 48 : 0), 200 - 32 * row, 49, 33};
+            rows.push_back(
+                {&trail_lamps[t][k], trail_names[t] + std::to_string(k), ControlKind::Picture, r});
         }
     }
-    redbutton = &AddControl("redbutton", ControlKind::PictureButton, {261, 144, 33, 96});
-    bluebutton = &AddControl("bluebutton", ControlKind::PictureButton, {396, 144, 33, 96});
-    greenbutton = &AddControl("greenbutton", ControlKind::PictureButton, {536, 144, 33, 96});
-    redbutton->SetEnabled(false);
-    redbutton->Show(img::kRedDark);
-    bluebutton->SetEnabled(false);
-    bluebutton->Show(img::kBlueDark);
-    greenbutton->SetEnabled(false);
-    greenbutton->Show(img::kGreenDark);
+    const auto button = ControlKind::PictureButton;
+    rows.push_back({&redbutton, "redbutton", button, {261, 144, 33, 96}, false, img::kRedDark});
+    rows.push_back({&bluebutton, "bluebutton", button, {396, 144, 33, 96}, false, img::kBlueDark});
+    rows.push_back(
+        {&greenbutton, "greenbutton", button, {536, 144, 33, 96}, false, img::kGreenDark});
+    const Rect track_rects[14] = {{},
+                                  {160, 232, 97, 49},
+                                  {256, 248, 41, 33},
+                                  {296, 232, 97, 49},
+                                  {392, 248, 41, 33},
+                                  {432, 232, 97, 49},
+                                  {528, 248, 33, 33},
+                                  {560, 248, 25, 33},
+                                  {584, 240, 41, 41},
+                                  {584, 184, 41, 57},
+                                  {584, 136, 41, 49},
+                                  {584, 88, 41, 49},
+                                  {584, 40, 41, 49},
+                                  {584, 8, 81, 33}};
+    for (int k = 1; k <= 13; ++k)
+        rows.push_back({&track[k], "t" + std::to_string(k), ControlKind::TextBox, track_rects[k],
+                        true, kNoImage, " "});
+    return rows;
+}
+
+std::vector<ControlDesign> FeatureForm::PanelLayout() {
+    std::vector<ControlDesign> rows;
+    static const std::string kShotTexts[13] = {
+        "",        "1 Shot",  "2 Shots", "3 Shots",  "4 Shots",  "5 Shots", "6 Shots",
+        "7 Shots", "8 Shots", "9 Shots", "10 Shots", "11 Shots", "JACKPOT"};
+    for (int k = 1; k <= 12; ++k)
+        rows.push_back({&shot[k],
+                        "shot" + std::to_string(k),
+                        ControlKind::TextBox,
+                        {664, 360 - 32 * (k - 1), 121, 33},
+                        true,
+                        kNoImage,
+                        kShotTexts[k].c_str()});
+    const auto button = ControlKind::PictureButton;
+    const auto display = ControlKind::Display;
+    rows.push_back(
+        {&displayline, "displayline", display, {168, 288, 441, 28}, true, kNoImage, " "});
+    rows.push_back({&shoot, "shoot", button, {24, 288, 105, 33}});
+    rows.push_back({&shotbox, "shotbox", button, {24, 325, 105, 103}, false});
+    rows.push_back({&shotdisplay,
+                    "shotdisplay",
+                    display,
+                    {56, 360, 40, 28},
+                    true,
+                    kNoImage,
+                    "00",
+                    nullptr,
+                    3});
+    rows.push_back({&stopfeature, "stopfeature", button, {24, 432, 105, 33}, false});
+    const int column[4] = {0, 176, 312, 448};
+    const int dice_left[4] = {0, 172, 308, 444};
+    for (int i = 1; i <= 3; ++i) {
+        const std::string n = std::to_string(i);
+        rows.push_back({&hi[i], "hi" + n, button, {column[i], 328, 73, 25}});
+        rows.push_back({&dice[i], "dice" + n, ControlKind::Picture, {dice_left[i], 360, 81, 73}});
+        rows.push_back({&lo[i], "lo" + n, button, {column[i], 440, 73, 25}});
+    }
+    rows.push_back({&stepbutton, "stepbutton", button, {536, 360, 41, 73}, false});
+    rows.push_back({&collect, "collect", button, {536, 440, 105, 33}});
+    return rows;
+}
+
+std::vector<ControlDesign> FeatureForm::LadderLayout() {
+    std::vector<ControlDesign> rows;
+    const int money_left[11] = {16, 80, 144, 208, 272, 336, 400, 464, 528, 592, 656};
+    for (int rung = 1; rung <= MoneyLadder::kRungs; ++rung)
+        rows.push_back(
+            {&money[rung], MoneyLadder::LampName(rung), ControlKind::Picture,
+             rung == 11 ? Rect{656, 416, 129, 121} : Rect{money_left[rung - 1], 480, 65, 57}});
+    const int bonus_top[8] = {8, 39, 70, 100, 130, 160, 191, 222};
+    for (int i = 0; i < 8; ++i)
+        rows.push_back({&bonus[i],
+                        "b" + std::to_string(i),
+                        ControlKind::Picture,
+                        {24, bonus_top[i], 105, 31}});
+    rows.push_back({nullptr,
+                    "Picture1",
+                    ControlKind::Picture,
+                    {16, 536, 769, 33},
+                    true,
+                    kNoImage,
+                    nullptr,
+                    own_picture::kBoardStrip});
+    return rows;
+}
+
+void FeatureForm::WireHandlers() {
     redbutton->onClick = [this] { awards.redbutton_Click(); };
     greenbutton->onClick = [this] { awards.greenbutton_Click(); };
     bluebutton->onClick = [this] { awards.bluebutton_Click(); };
     awards.WireLampClicks();
-
-    const int track_rects[14][4] = {{0, 0, 0, 0},       {160, 232, 97, 49}, {256, 248, 41, 33},
-                                    {296, 232, 97, 49}, {392, 248, 41, 33}, {432, 232, 97, 49},
-                                    {528, 248, 33, 33}, {560, 248, 25, 33}, {584, 240, 41, 41},
-                                    {584, 184, 41, 57}, {584, 136, 41, 49}, {584, 88, 41, 49},
-                                    {584, 40, 41, 49},  {584, 8, 81, 33}};
-    for (int k = 1; k <= 13; ++k) {
-        track[k] = &AddControl(
-            "t" + std::to_string(k), ControlKind::TextBox,
-            {track_rects[k][0], track_rects[k][1], track_rects[k][2], track_rects[k][3]});
-        track[k]->SetText(" ");
-        track[k]->SetLampLens(true);
+    shoot->onClick = [this] { shots.shoot_Click(); };
+    shotbox->onClick = [this] { cashShotsGame.shotbox_Click(); };
+    stopfeature->onClick = [this] { cashGames.stopfeature_Click(); };
+    for (int i = 1; i <= 3; ++i) {
+        hi[i]->onClick = [this, i] { numberReels.hi_Click(i); };
+        lo[i]->onClick = [this, i] { numberReels.lo_Click(i); };
     }
+    stepbutton->onClick = [this] { numberReels.stepbutton_Click(); };
+    collect->onClick = [this] { cashShotsGame.collect_Click(); };
+}
+
+void FeatureForm::CreateControls() {
+    AddControls(TrailLayout());
+    AddControls(PanelLayout());
+    AddControls(LadderLayout());
+    // The running light's boxes and the shot ladder are drawn as lamps.
+    for (int k = 1; k <= 13; ++k) track[k]->SetLampLens(true);
     for (int k = 1; k <= 12; ++k) {
-        shot[k] = &AddControl("shot" + std::to_string(k), ControlKind::TextBox,
-                              {664, 360 - 32 * (k - 1), 121, 33});
-        shot[k]->SetText(k == 12 ? "JACKPOT" : k == 1 ? "1 Shot" : std::to_string(k) + " Shots");
         shot[k]->SetForeColour(0x800080);
         shot[k]->SetFont("Arial Black", 12, true);
         shot[k]->SetLampLens(true);
     }
-    displayline = &AddControl("displayline", ControlKind::Display, {168, 288, 441, 28});
-    displayline->SetText(" ");
+    WireHandlers();
+    CreateTimers();
+}
 
-    shoot = &AddControl("shoot", ControlKind::PictureButton, {24, 288, 105, 33});
-    shoot->onClick = [this] { shots.shoot_Click(); };
-    shotbox = &AddControl("shotbox", ControlKind::PictureButton, {24, 325, 105, 103});
-    shotbox->SetEnabled(false);
-    shotbox->onClick = [this] { cashShotsGame.shotbox_Click(); };
-    shotdisplay = &AddControl("shotdisplay", ControlKind::Display, {56, 360, 40, 28});
-    shotdisplay->SetText("00");
-    shotdisplay->SetCharSpace(3);
-    stopfeature = &AddControl("stopfeature", ControlKind::PictureButton, {24, 432, 105, 33});
-    stopfeature->SetEnabled(false);
-    stopfeature->onClick = [this] { cashGames.stopfeature_Click(); };
-
-    const int column[4] = {0, 176, 312, 448};
-    const int dice_left[4] = {0, 172, 308, 444};
-    for (int i = 1; i <= 3; ++i) {
-        hi[i] = &AddControl("hi" + std::to_string(i), ControlKind::PictureButton,
-                            {column[i], 328, 73, 25});
-        dice[i] = &AddControl("dice" + std::to_string(i), ControlKind::Picture,
-                              {dice_left[i], 360, 81, 73});
-        lo[i] = &AddControl("lo" + std::to_string(i), ControlKind::PictureButton,
-                            {column[i], 440, 73, 25});
-        hi[i]->onClick = [this, i] { numberReels.hi_Click(i); };
-        lo[i]->onClick = [this, i] { numberReels.lo_Click(i); };
-    }
-    stepbutton = &AddControl("stepbutton", ControlKind::PictureButton, {536, 360, 41, 73});
-    stepbutton->SetEnabled(false);
-    stepbutton->onClick = [this] { numberReels.stepbutton_Click(); };
-    collect = &AddControl("collect", ControlKind::PictureButton, {536, 440, 105, 33});
-    collect->onClick = [this] { cashShotsGame.collect_Click(); };
-
-    const int money_left[11] = {16, 80, 144, 208, 272, 336, 400, 464, 528, 592, 656};
-    for (int rung = 1; rung <= MoneyLadder::kRungs; ++rung) {
-        Rect r = rung == 11 ? Rect{656, 416, 129, 121} : Rect{money_left[rung - 1], 480, 65, 57};
-        money[rung] = &AddControl(MoneyLadder::LampName(rung), ControlKind::Picture, r);
-    }
-    const int bonus_top[8] = {8, 39, 70, 100, 130, 160, 191, 222};
-    for (int i = 0; i < 8; ++i)
-        bonus[i] =
-            &AddControl("b" + std::to_string(i), ControlKind::Picture, {24, bonus_top[i], 105, 31});
-    AddControl("Picture1", ControlKind::Picture, {16, 536, 769, 33})
-        .SetOwnPicture(own_picture::kBoardStrip);
-
-    auto timer = [this](const char* name, int interval, std::function<void()> handler = {}) {
-        return &AddTimer(
-            name, interval, false, handler ? std::move(handler) : [] {});
+void FeatureForm::CreateTimers() {
+    // Roles: the attract flash and the shot count run beside play; every other
+    // timer is a game, a show or an intro that owns the board while it runs.
+    constexpr TimerRole kAmbient = TimerRole::Ambient;
+    constexpr TimerRole kSequence = TimerRole::Sequence;
+    auto timer = [this](const char* name, int interval, TimerRole role,
+                        std::function<void()> handler) {
+        return &AddTimer(name, interval, role, std::move(handler));
     };
-    hitimer = timer("hitimer", 50, [this] { flasher.hitimer_Timer(); });
+    hitimer = timer("hitimer", 50, kAmbient, [this] { flasher.hitimer_Timer(); });
     hitimer->SetEnabled(true);
-    shots_timer = timer("shots_timer", 50, [this] { shots.shots_timer_Timer(); });
-    add_cashshots = timer("add_cashshots", 500, [this] { shots.add_cashshots_Timer(); });
-    trailadd = timer("trailadd", 50, [this] { light.trailadd_Timer(); });
-    ladderadd = timer("ladderadd", 50, [this] { light.ladderadd_Timer(); });
-    dicespinner = timer("dicespinner", 50, [this] { numberReels.dicespinner_Timer(); });
-    winner = timer("winner", 20, [this] { numberReels.winner_Timer(); });
-    loser = timer("loser", 100, [this] { numberReels.loser_Timer(); });
-    bonus_timer = timer("bonus_timer", 200, [this] { bonusGame.bonus_timer_Timer(); });
-    colourmatch = timer("colourmatch", 300, [this] { bonusGame.colourmatch_Timer(); });
-    cashshot_timer = timer("cashshot_timer", 100, [this] { cashShotsGame.cashshot_timer_Timer(); });
-    cashshot_buttons =
-        timer("cashshot_buttons", 130, [this] { cashShotsGame.cashshot_buttons_Timer(); });
-    fastcash = timer("fastcash", 50, [this] { cashGames.fastcash_Timer(); });
-    skillcash = timer("skillcash", 150, [this] { cashGames.skillcash_Timer(); });
-    hilocash = timer("hilocash", 150, [this] { cashGames.hilocash_Timer(); });
-    jackpottimer = timer("jackpottimer", 100, [this] { exit.jackpottimer_Timer(); });
-    exittimer = timer("exittimer", 50, [this] { exit.exittimer_Timer(); });
-    bonus_win = timer("bonus_win", 150, [this] { exit.bonus_win_Timer(); });
-    const std::pair<const char*, void (FeatureIntros::*)()> intro_timers[] = {
-        {"start_addshots", &FeatureIntros::start_addshots_Timer},
-        {"start_barspinner", &FeatureIntros::start_barspinner_Timer},
-        {"start_cashshot", &FeatureIntros::start_cashshot_Timer},
-        {"start_cashshots", &FeatureIntros::start_cashshots_Timer},
-        {"start_colourmatch", &FeatureIntros::start_colourmatch_Timer},
-        {"start_fastcash", &FeatureIntros::start_fastcash_Timer},
-        {"start_hilocash", &FeatureIntros::start_hilocash_Timer},
-        {"start_moneybelt", &FeatureIntros::start_moneybelt_Timer},
-        {"start_pickawin", &FeatureIntros::start_pickawin_Timer},
-        {"start_reelskill", &FeatureIntros::start_reelskill_Timer},
-        {"start_skillcash", &FeatureIntros::start_skillcash_Timer},
-        {"start_step", &FeatureIntros::start_step_Timer},
-        {"start_superhold", &FeatureIntros::start_superhold_Timer},
-        {"start_turbowin", &FeatureIntros::start_turbowin_Timer},
-        {"start_winspins", &FeatureIntros::start_winspins_Timer},
-        {"start_winstreak", &FeatureIntros::start_winstreak_Timer}};
-    for (const auto& [name, handler] : intro_timers)
-        timer(name, 150, [this, handler = handler] { (intros.*handler)(); });
+    shots_timer = timer("shots_timer", 50, kSequence, [this] { shots.shots_timer_Timer(); });
+    add_cashshots = timer("add_cashshots", 500, kAmbient, [this] { shots.add_cashshots_Timer(); });
+    trailadd = timer("trailadd", 50, kSequence, [this] { light.trailadd_Timer(); });
+    ladderadd = timer("ladderadd", 50, kSequence, [this] { light.ladderadd_Timer(); });
+    dicespinner = timer("dicespinner", 50, kSequence, [this] { numberReels.dicespinner_Timer(); });
+    winner = timer("winner", 20, kSequence, [this] { numberReels.winner_Timer(); });
+    loser = timer("loser", 100, kSequence, [this] { numberReels.loser_Timer(); });
+    bonus_timer = timer("bonus_timer", 200, kSequence, [this] { bonusGame.bonus_timer_Timer(); });
+    colourmatch = timer("colourmatch", 300, kSequence, [this] { bonusGame.colourmatch_Timer(); });
+    cashShotsGame.CreateTimers();
+    cashGames.CreateTimers();
+    exit.CreateTimers();
+    intros.CreateTimers();
 }
 
 void FeatureForm::OnLoad() {
@@ -217,21 +238,8 @@ void FeatureForm::OnLoad() {
     PlaySound(SoundId::kHiLo);
 }
 
-bool FeatureForm::GameRunning(std::initializer_list<std::string_view> except) const {
-    static constexpr std::string_view kGameTimers[] = {
-        "shots_timer",    "dicespinner",      "winner",      "loser",
-        "trailadd",       "ladderadd",        "bonus_timer", "colourmatch",
-        "cashshot_timer", "cashshot_buttons", "fastcash",    "skillcash",
-        "hilocash",       "jackpottimer",     "exittimer",   "bonus_win"};
-    for (const auto& t : timers()) {
-        if (!t->enabled()) continue;
-        const std::string_view name = t->name();
-        bool counts = name.substr(0, 6) == "start_";
-        for (std::string_view g : kGameTimers) counts = counts || name == g;
-        for (std::string_view e : except) counts = counts && name != e;
-        if (counts) return true;
-    }
-    return false;
+bool FeatureForm::GameRunning(std::initializer_list<const Timer*> except) const {
+    return AnyRunning(TimerRole::Sequence, except);
 }
 
 void FeatureForm::OnUnload() {

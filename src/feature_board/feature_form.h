@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "feature_board/board_exit.h"
 #include "feature_board/board_flasher.h"
@@ -34,10 +34,10 @@ public:
     Game& game() { return game_; }
 
     // True while a game, a show or an intro owns the board (leaving out the
-    // timers named in `except`). The board's buttons can stay enabled through
-    // another game; a press that would start a second game on the same shared
+    // timers in `except`): any running timer of the sequence role. The board's buttons can stay
+    // enabled through another game; a press that would start a second game on the same shared
     // counters then changes nothing.
-    bool GameRunning(std::initializer_list<std::string_view> except = {}) const;
+    bool GameRunning(std::initializer_list<const Timer*> except = {}) const;
     General& g() { return g_; }
     MainForm& main();
     void PlaySound(SoundId sound);
@@ -87,11 +87,6 @@ public:
     Control* track[14] = {};  // t1..t13
 
     Timer* hitimer = nullptr;
-    Timer* cashshot_timer = nullptr;
-    Timer* cashshot_buttons = nullptr;
-    Timer* jackpottimer = nullptr;
-    Timer* exittimer = nullptr;
-    Timer* bonus_win = nullptr;
     Timer* shots_timer = nullptr;
     Timer* add_cashshots = nullptr;
     Timer* trailadd = nullptr;
@@ -101,9 +96,6 @@ public:
     Timer* loser = nullptr;
     Timer* bonus_timer = nullptr;
     Timer* colourmatch = nullptr;
-    Timer* fastcash = nullptr;
-    Timer* skillcash = nullptr;
-    Timer* hilocash = nullptr;
 
     BoardFlasher flasher;
     TrailLamps trails;
@@ -125,6 +117,14 @@ protected:
     bool OnQueryUnload() override { return false; }
 
 private:
+    // The layout tables: the trails and their buttons; the panel below them;
+    // the money ladder, the bonus lamps and the strip along the bottom.
+    std::vector<ControlDesign> TrailLayout();
+    std::vector<ControlDesign> PanelLayout();
+    std::vector<ControlDesign> LadderLayout();
+    void WireHandlers();
+    void CreateTimers();
+
     Game& game_;
     General& g_;
 };

@@ -1,6 +1,5 @@
 #include "feature_board/feature_intros.h"
 
-#include "app/engine/game.h"
 #include "feature_board/feature_form.h"
 #include "main_game/main_form.h"
 
@@ -15,7 +14,164 @@ void ShowGetReadyFrame(Control* display, int tick) {
     if (tick >= 10 && tick <= 21) display->SetText(kGetReady[(tick - 10) % 4]);
 }
 
+enum class Shape { GetReady, ColourFlash, HiLoCash };
+
+using Title = std::optional<std::string> (*)(const General&);
+using Action = void (*)(FeatureForm&);
+
+struct IntroEntry {
+    BoardIntro id;
+    const char* timer;
+    Shape shape;
+    const char* title;  // nullptr: none, or `title_of` when given
+    Title title_of;     // a title that depends on the award
+    Action action;      // on the last tick, after the intro's timer stopped
+};
+
+// A feature of the main reels: the machine window's intro of the same name takes
+// over and the board closes.
+void HandOver(FeatureForm& f, ReelIntro intro) {
+    f.main().intros.Begin(intro);
+    f.Unload();
+}
+
+// The title stays on the display line while the reels take over.
+void KeepTitle(FeatureForm& f, const char* title) {
+    f.displayline->SetText(title);
+}
+
+const IntroEntry kIntros[kBoardIntroCount] = {
+    {BoardIntro::AddShots, "start_addshots", Shape::ColourFlash, "       * ADD SHOTS *", nullptr,
+     [](FeatureForm& f) {
+         f.PlaySound(SoundId::kHiLo);
+         f.chaseStep = 1;
+         f.trailadd->SetEnabled(true);
+         f.g().awardKind = "addshots";
+     }},
+    {BoardIntro::BarSpinner, "start_barspinner", Shape::GetReady, "      * BAR SPINNER *", nullptr,
+     [](FeatureForm& f) {
+         f.g().awardKind = "barspinner";
+         HandOver(f, ReelIntro::BarSpinner);
+     }},
+    {BoardIntro::CashShot, "start_cashshot", Shape::GetReady, "       * CASH SHOT *", nullptr,
+     [](FeatureForm& f) {
+         f.g().awardKind = "cashshot";
+         HandOver(f, ReelIntro::CashShot);
+     }},
+    {BoardIntro::CashShots, "start_cashshots", Shape::GetReady, "      * CASH SHOTS *", nullptr,
+     [](FeatureForm& f) { f.cashShotsGame.StartRun(); }},
+    {BoardIntro::ColourMatch, "start_colourmatch", Shape::ColourFlash, nullptr, nullptr,
+     [](FeatureForm& f) {
+         f.bonusGame.colourMatchStep = 1;
+         f.colourmatch->SetEnabled(true);
+         f.stopfeature->SetEnabled(true);
+         f.trails.DimBonusLamps();
+     }},
+    {BoardIntro::FastCash, "start_fastcash", Shape::GetReady, "       * FAST CASH *", nullptr,
+     [](FeatureForm& f) { f.cashGames.StartFastCash(); }},
+    {BoardIntro::HiLoCash, "start_hilocash", Shape::HiLoCash, nullptr, nullptr,
+     [](FeatureForm& f) { f.cashGames.StartHiLoCash(); }},
+    {BoardIntro::MoneyBelt, "start_moneybelt", Shape::GetReady, nullptr,
+     [](const General& g) -> std::optional<std::string> {
+         if (g.awardKind == "moneybelt") return "      * MONEY BELT *";
+         if (g.awardKind == "supermoneybelt") return "   * SUPER MONEY BELT *";
+         return std::nullopt;
+     },
+     [](FeatureForm& f) { HandOver(f, ReelIntro::MoneyBelt); }},
+    {BoardIntro::PickAWin, "start_pickawin", Shape::GetReady, "     * CHOOSE A WIN *", nullptr,
+     [](FeatureForm& f) {
+         KeepTitle(f, "     * CHOOSE A WIN *");
+         f.g().winAmount = 0;
+         f.g().awardKind = "pickawin";
+         f.main().stopper->SetEnabled(true);
+         HandOver(f, ReelIntro::PickAWin);
+     }},
+    {BoardIntro::ReelSkill, "start_reelskill", Shape::GetReady, "      * REEL SKILL *", nullptr,
+     [](FeatureForm& f) {
+         KeepTitle(f, "      * REEL SKILL *");
+         f.g().winAmount = 0;
+         HandOver(f, ReelIntro::ReelSkill);
+     }},
+    {BoardIntro::SkillCash, "start_skillcash", Shape::GetReady, "       * SKILL CASH *", nullptr,
+     [](FeatureForm& f) { f.cashGames.StartSkillCash(); }},
+    {BoardIntro::Step, "start_step", Shape::ColourFlash, "         * STEP *", nullptr,
+     [](FeatureForm& f) {
+         f.stepbutton->SetEnabled(true);
+         f.flasher.EnableBoardButtons();
+         f.hitimer->SetEnabled(true);
+         f.PlaySound(SoundId::kHiLo);
+         f.trails.DimBonusLamps();
+     }},
+    {BoardIntro::SuperHold, "start_superhold", Shape::GetReady, "      * SUPER HOLD *", nullptr,
+     [](FeatureForm& f) {
+         KeepTitle(f, "      * SUPER HOLD *");
+         f.g().winAmount = 0;
+         f.g().awardKind = "superhold";
+         HandOver(f, ReelIntro::SuperHold);
+     }},
+    {BoardIntro::TurboWin, "start_turbowin", Shape::GetReady, "       * TURBO WIN *", nullptr,
+     [](FeatureForm& f) {
+         KeepTitle(f, "       * TURBO WIN *");
+         f.g().awardKind = "turbowin";
+         f.g().winAmount = static_cast<Money>(f.host().Random(4));
+         HandOver(f, ReelIntro::TurboWin);
+     }},
+    {BoardIntro::WinSpins, "start_winspins", Shape::GetReady, nullptr,
+     [](const General& g) -> std::optional<std::string> {
+         return "     TAKEN " + std::to_string(g.winSpinCount) + " WIN SPINS";
+     },
+     [](FeatureForm& f) {
+         KeepTitle(f, "       * WINSPINS *");
+         f.g().winAmount = 0;
+         f.g().awardKind = "winspins";
+         HandOver(f, ReelIntro::WinSpins);
+     }},
+    {BoardIntro::WinStreak, "start_winstreak", Shape::GetReady, "     TAKEN WIN STREAK", nullptr,
+     [](FeatureForm& f) {
+         f.g().winAmount = 0;
+         f.g().awardKind = "winstreak";
+         HandOver(f, ReelIntro::WinStreak);
+     }},
+};
+
+const IntroEntry& Entry(BoardIntro intro) {
+    return kIntros[static_cast<int>(intro)];
+}
+
 }  // namespace
+
+void FeatureIntros::CreateTimers() {
+    for (const IntroEntry& e : kIntros) {
+        const BoardIntro id = e.id;
+        timers_[static_cast<int>(id)] =
+            &f_.AddTimer(e.timer, 150, TimerRole::Sequence, [this, id] { Tick(id); });
+    }
+}
+
+void FeatureIntros::Begin(BoardIntro intro) {
+    timers_[static_cast<int>(intro)]->SetEnabled(true);
+}
+
+void FeatureIntros::Stop(BoardIntro intro) {
+    timers_[static_cast<int>(intro)]->SetEnabled(false);
+}
+
+bool FeatureIntros::Running(BoardIntro intro) const {
+    return timers_[static_cast<int>(intro)]->enabled();
+}
+
+void FeatureIntros::Tick(BoardIntro intro) {
+    const IntroEntry& e = Entry(intro);
+    std::optional<std::string> title;
+    if (e.title) title = e.title;
+    if (e.title_of) title = e.title_of(f_.g());
+    const bool last = e.shape == Shape::GetReady      ? GetReadyTick(title)
+                      : e.shape == Shape::ColourFlash ? ColourFlashTick(title)
+                                                      : HiLoCashTick();
+    if (!last) return;
+    Stop(intro);
+    e.action(f_);
+}
 
 bool FeatureIntros::GetReadyTick(const std::optional<std::string>& title) {
     std::int16_t& tick = f_.introTick;
@@ -46,56 +202,13 @@ bool FeatureIntros::ColourFlashTick(const std::optional<std::string>& title) {
     return false;
 }
 
-// Board games.
-
-void FeatureIntros::start_addshots_Timer() {
-    if (!ColourFlashTick("       * ADD SHOTS *")) return;
-    f_.PlaySound(SoundId::kHiLo);
-    f_.chaseStep = 1;
-    f_.T("trailadd").SetEnabled(true);
-    f_.T("start_addshots").SetEnabled(false);
-    f_.g().awardKind = "addshots";
-}
-
-void FeatureIntros::start_colourmatch_Timer() {
-    if (!ColourFlashTick(std::nullopt)) return;
-    f_.bonusGame.colourMatchStep = 1;
-    f_.colourmatch->SetEnabled(true);
-    f_.T("start_colourmatch").SetEnabled(false);
-    f_.stopfeature->SetEnabled(true);
-    f_.trails.DimBonusLamps();
-}
-
-void FeatureIntros::start_step_Timer() {
-    if (!ColourFlashTick("         * STEP *")) return;
-    f_.T("start_step").SetEnabled(false);
-    f_.stepbutton->SetEnabled(true);
-    f_.flasher.EnableBoardButtons();
-    f_.hitimer->SetEnabled(true);
-    f_.PlaySound(SoundId::kHiLo);
-    f_.trails.DimBonusLamps();
-}
-
-void FeatureIntros::start_cashshots_Timer() {
-    if (GetReadyTick("      * CASH SHOTS *")) f_.cashShotsGame.StartRun();
-}
-
-void FeatureIntros::start_fastcash_Timer() {
-    if (GetReadyTick("       * FAST CASH *")) f_.cashGames.StartFastCash();
-}
-
-void FeatureIntros::start_skillcash_Timer() {
-    if (GetReadyTick("       * SKILL CASH *")) f_.cashGames.StartSkillCash();
-}
-
-void FeatureIntros::start_hilocash_Timer() {
+bool FeatureIntros::HiLoCashTick() {
     std::int16_t& tick = f_.introTick;
     if (tick < 0 || tick > kHiLoCashTicks) tick = 0;
     if (tick == kHiLoCashTicks) {
         f_.displayline->SetScroll(false);
         tick = 0;
-        f_.cashGames.StartHiLoCash();
-        return;
+        return true;
     }
     if (tick == 1) f_.displayline->SetText("      * HI/LO CASH *");
     if (tick == 3) f_.PlaySound(SoundId::kRepeat);
@@ -106,100 +219,7 @@ void FeatureIntros::start_hilocash_Timer() {
         f_.displayline->SetScroll(true);
     }
     tick = static_cast<std::int16_t>(tick + 1);
-}
-
-// Features of the main reels: the intro sets up the award, switches the
-// machine window's intro of the same name on and closes the board.
-
-void FeatureIntros::start_barspinner_Timer() {
-    if (!GetReadyTick("      * BAR SPINNER *")) return;
-    f_.g().awardKind = "barspinner";
-    f_.T("start_barspinner").SetEnabled(false);
-    f_.main().start_barspinner->SetEnabled(true);
-    f_.Unload();
-}
-
-void FeatureIntros::start_cashshot_Timer() {
-    if (!GetReadyTick("       * CASH SHOT *")) return;
-    f_.g().awardKind = "cashshot";
-    f_.T("start_cashshot").SetEnabled(false);
-    f_.main().start_cashshot->SetEnabled(true);
-    f_.Unload();
-}
-
-void FeatureIntros::start_moneybelt_Timer() {
-    const std::string& kind = f_.g().awardKind;
-    std::optional<std::string> title;
-    if (kind == "moneybelt") title = "      * MONEY BELT *";
-    if (kind == "supermoneybelt") title = "   * SUPER MONEY BELT *";
-    if (!GetReadyTick(title)) return;
-    f_.T("start_moneybelt").SetEnabled(false);
-    f_.main().start_moneybelt->SetEnabled(true);
-    f_.Unload();
-}
-
-void FeatureIntros::start_pickawin_Timer() {
-    const std::string title = "     * CHOOSE A WIN *";
-    if (!GetReadyTick(title)) return;
-    f_.displayline->SetText(title);
-    f_.g().winAmount = 0;
-    f_.g().awardKind = "pickawin";
-    MainForm& m = f_.main();
-    m.stopper->SetEnabled(true);
-    m.start_pickawin->SetEnabled(true);
-    f_.T("start_pickawin").SetEnabled(false);
-    f_.Unload();
-}
-
-void FeatureIntros::start_reelskill_Timer() {
-    const std::string title = "      * REEL SKILL *";
-    if (!GetReadyTick(title)) return;
-    f_.displayline->SetText(title);
-    f_.g().winAmount = 0;
-    f_.main().start_reelskill->SetEnabled(true);
-    f_.T("start_reelskill").SetEnabled(false);
-    f_.Unload();
-}
-
-void FeatureIntros::start_superhold_Timer() {
-    const std::string title = "      * SUPER HOLD *";
-    if (!GetReadyTick(title)) return;
-    f_.displayline->SetText(title);
-    f_.g().winAmount = 0;
-    f_.g().awardKind = "superhold";
-    f_.main().start_superhold->SetEnabled(true);
-    f_.T("start_superhold").SetEnabled(false);
-    f_.Unload();
-}
-
-void FeatureIntros::start_turbowin_Timer() {
-    const std::string title = "       * TURBO WIN *";
-    if (!GetReadyTick(title)) return;
-    f_.displayline->SetText(title);
-    f_.g().awardKind = "turbowin";
-    f_.g().winAmount = static_cast<Money>(f_.game().host().Random(4));
-    f_.main().start_turbowin->SetEnabled(true);
-    f_.T("start_turbowin").SetEnabled(false);
-    f_.Unload();
-}
-
-void FeatureIntros::start_winspins_Timer() {
-    if (!GetReadyTick("     TAKEN " + std::to_string(f_.g().winSpinCount) + " WIN SPINS")) return;
-    f_.displayline->SetText("       * WINSPINS *");
-    f_.g().winAmount = 0;
-    f_.g().awardKind = "winspins";
-    f_.main().start_winspins->SetEnabled(true);
-    f_.T("start_winspins").SetEnabled(false);
-    f_.Unload();
-}
-
-void FeatureIntros::start_winstreak_Timer() {
-    if (!GetReadyTick("     TAKEN WIN STREAK")) return;
-    f_.g().winAmount = 0;
-    f_.main().start_winstreak->SetEnabled(true);
-    f_.g().awardKind = "winstreak";
-    f_.T("start_winstreak").SetEnabled(false);
-    f_.Unload();
+    return false;
 }
 
 }  // namespace bj

@@ -67,12 +67,12 @@ void MoneyLadder::PayLadderValue() {
     const int rung = f_.ladderLevel;
     if (rung >= 1 && rung <= 10) {
         f_.g().winAmount = Value(rung);
-        f_.exittimer->SetEnabled(true);
+        f_.exit.Begin();
     } else if (rung == 11) {
         f_.g().winAmount = 25.00f;
         f_.exit.StartJackpotRepeater();
     } else {
-        f_.exittimer->SetEnabled(true);
+        f_.exit.Begin();
     }
 }
 

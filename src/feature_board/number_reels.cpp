@@ -1,6 +1,5 @@
 #include "feature_board/number_reels.h"
 
-#include "app/engine/game.h"
 #include "feature_board/feature_form.h"
 #include "runtime/image_ids.h"
 
@@ -52,7 +51,7 @@ void NumberReels::StepNumberReels() {
 
 void NumberReels::Bet(int row, bool higher) {
     // The hi/lo cash game bets while its own flash runs; no other game may.
-    if (f_.GameRunning({"hilocash"})) return;
+    if (f_.GameRunning({f_.cashGames.hiLoCashTimer()})) return;
     General& g = f_.g();
     f_.colourCode = kColourCodes[row];
     f_.colourName = kColourNames[row];
@@ -67,7 +66,7 @@ void NumberReels::Bet(int row, bool higher) {
         StartHiLoSpin();
     }
     if (g.awardKind == "hilocash") {
-        f_.T("hilocash").SetEnabled(false);
+        f_.cashGames.PauseHiLoCash();
         f_.displayline->SetLitColour(FeatureForm::kBright);
     }
 }
@@ -105,7 +104,7 @@ void NumberReels::dicespinner_Timer() {
 
 void NumberReels::SpinNumberReels() {
     do {
-        stripPos = static_cast<std::int16_t>(f_.game().host().Random(16));
+        stripPos = static_cast<std::int16_t>(f_.host().Random(16));
         DrawReels(stripPos);
     } while (f_.dice1Value == dice1Previous || f_.dice2Value == dice2Previous ||
              f_.dice3Value == dice3Previous);
@@ -140,7 +139,7 @@ void NumberReels::JudgeHiLo() {
     PlayGameOverSound();
     f_.displayline->SetText("      * L O S E R *");
     g.winAmount = 0;
-    f_.exittimer->SetEnabled(true);
+    f_.exit.Begin();
 }
 
 void NumberReels::SpinnerFrame(const std::string& lead, const std::string& word) {
@@ -174,9 +173,9 @@ void NumberReels::winner_Timer() {
     f_.resultTick = 1;
     General& g = f_.g();
     if (g.awardKind == "cash") {
-        f_.exittimer->SetEnabled(true);
+        f_.exit.Begin();
     } else if (g.awardKind == "skillcash") {
-        f_.T("skillcash").SetEnabled(true);
+        f_.cashGames.ResumeSkillCash();
     } else if (g.awardKind == "hilocash") {
         f_.ladder.DimMoneyLadder();
         const int level = f_.ladderLevel;
@@ -189,7 +188,7 @@ void NumberReels::winner_Timer() {
         }
         f_.ladder.LightLadderForWin();
         RearmLiveRows();
-        f_.T("hilocash").SetEnabled(true);
+        f_.cashGames.ResumeHiLoCash();
         f_.displayline->SetText("      * HI/LO CASH *");
         f_.hitimer->SetEnabled(true);
     }
@@ -211,11 +210,11 @@ void NumberReels::loser_Timer() {
     RearmLiveRows();
     if (!f_.dice[1]->enabled() && !f_.dice[2]->enabled() && !f_.dice[3]->enabled()) {
         f_.PlaySound(SoundId::kWin);
-        f_.exittimer->SetEnabled(true);
+        f_.exit.Begin();
         g.awardKind = "";
         return;
     }
-    f_.T("hilocash").SetEnabled(true);
+    f_.cashGames.ResumeHiLoCash();
     f_.displayline->SetText("      * HI/LO CASH *");
     f_.hitimer->SetEnabled(true);
     f_.PlaySound(SoundId::kHiLo);
@@ -224,7 +223,7 @@ void NumberReels::loser_Timer() {
 void NumberReels::PlayGameOverSound() {
     static constexpr SoundId kSounds[3] = {SoundId::kGameOver, SoundId::kGameOver1,
                                            SoundId::kGameOver2};
-    const int n = f_.game().host().Random(3);
+    const int n = f_.host().Random(3);
     if (n >= 1 && n <= 3) f_.PlaySound(kSounds[n - 1]);
 }
 

@@ -1,6 +1,5 @@
 #include "feature_board/shots.h"
 
-#include "app/engine/game.h"
 #include "feature_board/feature_form.h"
 #include "runtime/image_ids.h"
 
@@ -120,7 +119,7 @@ void Shots::DrawTrailPosition() {
         if (!AllRetired(trail, range)) {
             Control** lamps = Lamps(trail);
             do {
-                drawnPos = static_cast<std::int16_t>(f_.game().host().Random(drawRange));
+                drawnPos = static_cast<std::int16_t>(f_.host().Random(drawRange));
                 TrailPos(trail) = drawnPos;
             } while (!lamps[drawnPos]->enabled());
             lamps[drawnPos]->Show(img::TrailLamp(trail, drawnPos, true));

@@ -9,73 +9,73 @@ enum class Prize { None, Cash, CashToExit, WinSpins, Intro, Jackpot };
 
 struct Award {
     Prize prize = Prize::None;
-    float cash = 0;          // Cash, CashToExit
-    int spins = 0;           // WinSpins
-    const char* intro = "";  // Intro
-    const char* kind = "";   // Intro: awardKind set first, when not empty
+    float cash = 0;                           // Cash, CashToExit
+    int spins = 0;                            // WinSpins
+    BoardIntro intro = BoardIntro::WinSpins;  // Intro
+    const char* kind = "";                    // Intro: awardKind set first, when not empty
 };
 
 constexpr Award Cash(float x) {
-    return {Prize::Cash, x, 0, "", ""};
+    return {Prize::Cash, x, 0, {}, ""};
 }
 constexpr Award Spins(int n) {
-    return {Prize::WinSpins, 0, n, "", ""};
+    return {Prize::WinSpins, 0, n, {}, ""};
 }
-constexpr Award Intro(const char* timer, const char* kind = "") {
-    return {Prize::Intro, 0, 0, timer, kind};
+constexpr Award Intro(BoardIntro intro, const char* kind = "") {
+    return {Prize::Intro, 0, 0, intro, kind};
 }
 constexpr Award kCashShots{};
-constexpr Award kJackpot{Prize::Jackpot, 0, 0, "", ""};
+constexpr Award kJackpot{Prize::Jackpot, 0, 0, {}, ""};
 
 // Positions 1..13 of each trail.
 const Award kRed[14] = {{},
                         Spins(2),
                         kCashShots,
                         Cash(2.00f),
-                        Intro("start_barspinner"),
-                        Intro("start_turbowin"),
-                        Intro("start_cashshot"),
+                        Intro(BoardIntro::BarSpinner),
+                        Intro(BoardIntro::TurboWin),
+                        Intro(BoardIntro::CashShot),
                         kCashShots,
-                        Intro("start_moneybelt", "supermoneybelt"),
+                        Intro(BoardIntro::MoneyBelt, "supermoneybelt"),
                         Cash(5.00f),
                         Spins(4),
                         Cash(10.00f),
-                        Intro("start_winstreak"),
+                        Intro(BoardIntro::WinStreak),
                         kJackpot};
 const Award kGreen[14] = {{},
-                          Intro("start_pickawin"),
-                          Intro("start_superhold"),
-                          Intro("start_turbowin"),
+                          Intro(BoardIntro::PickAWin),
+                          Intro(BoardIntro::SuperHold),
+                          Intro(BoardIntro::TurboWin),
                           kCashShots,
                           Spins(1),
-                          {Prize::CashToExit, 3.00f, 0, "", ""},
-                          Intro("start_turbowin"),
+                          {Prize::CashToExit, 3.00f, 0, {}, ""},
+                          Intro(BoardIntro::TurboWin),
                           kCashShots,
                           Spins(7),
                           Cash(10.00f),
                           Cash(15.00f),
-                          Intro("start_winstreak"),
+                          Intro(BoardIntro::WinStreak),
                           kJackpot};
 const Award kBlue[14] = {{},
-                         Intro("start_turbowin"),
-                         Intro("start_reelskill"),
+                         Intro(BoardIntro::TurboWin),
+                         Intro(BoardIntro::ReelSkill),
                          Cash(2.00f),
                          kCashShots,
-                         Intro("start_fastcash"),
-                         Intro("start_hilocash"),
+                         Intro(BoardIntro::FastCash),
+                         Intro(BoardIntro::HiLoCash),
                          Spins(2),
                          kCashShots,
                          Cash(5.00f),
-                         Intro("start_moneybelt", "moneybelt"),
+                         Intro(BoardIntro::MoneyBelt, "moneybelt"),
                          Spins(8),
-                         Intro("start_skillcash"),
+                         Intro(BoardIntro::SkillCash),
                          kJackpot};
 
 }  // namespace
 
 void TrailAwards::PrizeClick(char trail) {
     // A prize may be taken while a shot is in flight, not while another game runs.
-    if (f_.GameRunning({"shots_timer"})) return;
+    if (f_.GameRunning({f_.shots_timer})) return;
     f_.PlaySound(SoundId::kSelect);
     f_.shoot->SetEnabled(false);
     f_.hitimer->SetEnabled(false);
@@ -113,15 +113,15 @@ void TrailAwards::Award(char trail, int pos) {
         case Prize::CashToExit:
             g.winAmount = award.cash;
             g.awardKind = "cash";
-            f_.exittimer->SetEnabled(true);
+            f_.exit.Begin();
             break;
         case Prize::WinSpins:
             g.winSpinCount = static_cast<std::int16_t>(award.spins);
-            f_.T("start_winspins").SetEnabled(true);
+            f_.intros.Begin(BoardIntro::WinSpins);
             break;
         case Prize::Intro:
             if (award.kind[0] != '\0') g.awardKind = award.kind;
-            f_.T(award.intro).SetEnabled(true);
+            f_.intros.Begin(award.intro);
             break;
         case Prize::Jackpot:
             f_.exit.StartJackpotRepeater();

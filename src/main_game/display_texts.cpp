@@ -3,6 +3,32 @@
 #include "main_game/main_form.h"
 
 namespace bj {
+
+void DisplayTexts::CreateTimers() {
+    dontholdany_ =
+        &m_.AddTimer("dontholdany", 10, TimerRole::Ambient, [this] { dontholdany_Timer(); });
+    letemspin_ = &m_.AddTimer("letemspin", 10, TimerRole::Ambient, [this] { letemspin_Timer(); });
+    ilikeit_ = &m_.AddTimer("ilikeit", 40, TimerRole::Ambient, [this] { ilikeit_Timer(); });
+}
+
+void DisplayTexts::ShowDontHoldAny() {
+    dontholdany_->SetEnabled(true);
+}
+
+void DisplayTexts::ShowLetEmSpin() {
+    letemspin_->SetEnabled(true);
+}
+
+void DisplayTexts::StopTyping() {
+    dontholdany_->SetEnabled(false);
+    letemspin_->SetEnabled(false);
+    dontholdany_->SetInterval(10);
+    letemspin_->SetInterval(10);
+}
+
+void DisplayTexts::ShowILikeIt() {
+    ilikeit_->SetEnabled(true);
+}
 namespace {
 
 const std::string kIndent = "       ";
@@ -81,11 +107,11 @@ void DisplayTexts::TypingTick(const Typing& t) {
 }
 
 void DisplayTexts::dontholdany_Timer() {
-    TypingTick({m_.dontholdany, DontHoldAnyTyping(), 55, 73});
+    TypingTick({dontholdany_, DontHoldAnyTyping(), 55, 73});
 }
 
 void DisplayTexts::letemspin_Timer() {
-    TypingTick({m_.letemspin, LetEmSpinTyping(), 53, 71});
+    TypingTick({letemspin_, LetEmSpinTyping(), 53, 71});
 }
 
 void DisplayTexts::ilikeit_Timer() {
@@ -100,8 +126,8 @@ void DisplayTexts::ilikeit_Timer() {
     if (step >= 29 && step <= 50) m_.displayline->SetText(step % 2 ? "" : kILikeIt);
     m_.messageStep = static_cast<std::int16_t>(m_.messageStep + 1);
     if (m_.messageStep >= 51) {
-        m_.ilikeit->SetEnabled(false);
-        m_.ilikeit->SetInterval(40);
+        ilikeit_->SetEnabled(false);
+        ilikeit_->SetInterval(40);
         m_.messageStep = 0;
     }
 }

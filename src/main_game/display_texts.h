@@ -11,6 +11,15 @@ class Timer;
 // ANY, LET 'EM SPIN and I LIKE IT. They share one step counter.
 class DisplayTexts {
 public:
+    // Creates the three text timers at load (they run beside play).
+    void CreateTimers();
+    // Types "DON'T HOLD ANY" / "LET 'EM SPIN" on the display line.
+    void ShowDontHoldAny();
+    void ShowLetEmSpin();
+    // Ends both typed texts, their speed back to the start.
+    void StopTyping();
+    // Flashes "I LIKE IT" (a spin-in starts).
+    void ShowILikeIt();
     explicit DisplayTexts(MainForm& m) : m_(m) {}
 
     void dontholdany_Timer();
@@ -31,6 +40,9 @@ private:
     void TypingTick(const Typing& t);
 
     MainForm& m_;
+    Timer* dontholdany_ = nullptr;
+    Timer* letemspin_ = nullptr;
+    Timer* ilikeit_ = nullptr;
 };
 
 }  // namespace bj

@@ -1,6 +1,5 @@
 #include "main_game/holds.h"
 
-#include "app/engine/game.h"
 #include "main_game/main_form.h"
 #include "main_game/spin_in.h"
 #include "runtime/image_ids.h"
@@ -14,7 +13,7 @@ void Holds::OfferHolds() {
         m_.holdsOffered = "yes";
         m_.PlaySound(SoundId::kHold);
     };
-    const int n = m_.game().host().Random(6);
+    const int n = m_.host().Random(6);
     if (g.payoutPercent > 90.0f ? n == 1 : n <= 3) offer();
     auto count = [&g](const char* s) {
         return (g.reelSymbol1 == s) + (g.reelSymbol2 == s) + (g.reelSymbol3 == s);
@@ -69,9 +68,9 @@ void Holds::hold_Click(int reel) {
         m_.nudges.NudgeReel(reel);
         return;
     }
-    if (reel == 1 && m_.reelskill->enabled()) {
+    if (reel == 1 && m_.reelSkill.StopsReel(1)) {
         m_.reelSkill.StopReel1();
-    } else if (reel == 3 && m_.reelskill2->enabled()) {
+    } else if (reel == 3 && m_.reelSkill.StopsReel(3)) {
         m_.reelSkill.StopReel3();
     } else if (m_.holdsOffered == "yes" && m_.heldReel(reel) != "yes") {
         m_.reels.Draw(reel, strip::Look::Dark);
@@ -116,7 +115,7 @@ void Holds::CheckHeldPair() {
         m_.pairStreak = static_cast<std::int16_t>(m_.pairStreak + 1);
     if (m_.pairStreak == 3) {
         m_.spinInReady = "true";
-        m_.letemspin->SetEnabled(true);
+        m_.texts.ShowLetEmSpin();
         m_.holdsOffered = "yes";
         m_.PlaySound(SoundId::kOkeyDoke);
         m_.spinInAll = "false";
@@ -139,12 +138,12 @@ void Holds::cancelbutton_Click() {
             m_.spinInAll = "true";
             m_.spinInReady = "true";
             m_.badHold = "false";
-            m_.dontholdany->SetEnabled(true);
+            m_.texts.ShowDontHoldAny();
             m_.PlaySound(SoundId::kWand);
         }
         m_.heldReel1 = m_.heldReel2 = m_.heldReel3 = "no";
     }
-    if (m_.superhold->enabled()) {
+    if (m_.superHold.Running()) {
         General& g = m_.g();
         g.reelPos1 = m_.savedReelPos1;
         g.reelPos2 = m_.savedReelPos2;

@@ -5,6 +5,27 @@
 
 namespace bj {
 
+void Lamps::FlashHolds(int phase) {
+    General& g = m_.g();
+    for (int r = 1; r <= 3; ++r) {
+        if (phase == 0) {
+            m_.hold[r]->Show(img::kHoldLight);
+            continue;
+        }
+        if (m_.heldReel(r) != "no") continue;
+        const std::string& s = g.reelSymbol(r);
+        bool matches = false;
+        for (int o = 1; o <= 3; ++o)
+            if (o != r && g.reelSymbol(o) == s) matches = true;
+        if (matches) {
+            if (phase == 1 || phase == 3 || phase == 5) m_.hold[r]->Show(img::kHoldDark);
+            if (phase == 2 || phase == 4) m_.hold[r]->Show(img::kHoldLight);
+        } else if (phase == 3) {
+            m_.hold[r]->Show(img::kHoldDark);
+        }
+    }
+}
+
 void Lamps::butflash_Timer() {
     General& g = m_.g();
     const int phase = flashPhase_;
@@ -18,25 +39,7 @@ void Lamps::butflash_Timer() {
     }
 
     // 2. Hold buttons while holds are offered.
-    if (m_.holdsOffered == "yes" && g.nudges == 0) {
-        for (int r = 1; r <= 3; ++r) {
-            if (phase == 0) {
-                m_.hold[r]->Show(img::kHoldLight);
-                continue;
-            }
-            if (m_.heldReel(r) != "no") continue;
-            const std::string& s = g.reelSymbol(r);
-            bool matches = false;
-            for (int o = 1; o <= 3; ++o)
-                if (o != r && g.reelSymbol(o) == s) matches = true;
-            if (matches) {
-                if (phase == 1 || phase == 3 || phase == 5) m_.hold[r]->Show(img::kHoldDark);
-                if (phase == 2 || phase == 4) m_.hold[r]->Show(img::kHoldLight);
-            } else if (phase == 3) {
-                m_.hold[r]->Show(img::kHoldDark);
-            }
-        }
-    }
+    if (m_.holdsOffered == "yes" && g.nudges == 0) FlashHolds(phase);
 
     // 3. Cancel button while a hold can be cancelled.
     if (m_.holdsOffered == "yes" &&
@@ -54,11 +57,11 @@ void Lamps::butflash_Timer() {
     }
 
     // 5. The hold buttons that stop the reel-skill reels.
-    if (m_.reelskill->enabled()) {
+    if (m_.reelSkill.StopsReel(1)) {
         if (phase == 1) m_.hold[1]->Show(img::kStopLight);
         if (phase == 4) m_.hold[1]->Show(img::kStopDark);
     }
-    if (m_.reelskill2->enabled()) {
+    if (m_.reelSkill.StopsReel(3)) {
         if (phase == 1) m_.hold[3]->Show(img::kStopLight);
         if (phase == 4) m_.hold[3]->Show(img::kStopDark);
     }

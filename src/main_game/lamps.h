@@ -14,6 +14,9 @@ public:
     std::int16_t flashPhase() const { return flashPhase_; }
 
 private:
+    // The hold buttons flash the reels that would make a pair.
+    void FlashHolds(int phase);
+
     MainForm& m_;
     std::int16_t flashPhase_ = 0;
 };

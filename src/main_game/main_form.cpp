@@ -43,80 +43,93 @@ MainForm::MainForm(Game& game)
     BuildMenus();
 }
 
+FeatureForm& MainForm::feature() {
+    return game_.feature();
+}
+
 void MainForm::PlaySound(SoundId sound) {
     game_.PlaySound(sound);
 }
 
-void MainForm::CreateControls() {
+std::vector<ControlDesign> MainForm::Layout() {
+    std::vector<ControlDesign> rows;
     const int reel_left[4] = {0, 130, 314, 499};
     for (int r = 1; r <= 3; ++r)
-        reel[r] = &AddControl("reel" + std::to_string(r), ControlKind::Picture,
-                              {reel_left[r], 171, 111, 259});
-    cancelbutton = &AddControl("cancelbutton", ControlKind::PictureButton, {24, 480, 65, 55});
+        rows.push_back({&reel[r],
+                        "reel" + std::to_string(r),
+                        ControlKind::Picture,
+                        {reel_left[r], 171, 111, 259}});
+    const auto button = ControlKind::PictureButton;
+    rows.push_back({&cancelbutton, "cancelbutton", button, {24, 480, 65, 55}});
     const int hold_left[4] = {0, 152, 336, 520};
     for (int r = 1; r <= 3; ++r)
-        hold[r] = &AddControl("hold" + std::to_string(r), ControlKind::PictureButton,
-                              {hold_left[r], 480, 65, 55});
-    stopper = &AddControl("stopper", ControlKind::PictureButton, {624, 480, 65, 55});
-    stopper->SetEnabled(false);
-    start = &AddControl("start", ControlKind::PictureButton, {712, 480, 65, 55});
-    transfer = &AddControl("transfer", ControlKind::PictureButton, {376, 66, 38, 33});
-    transfer->SetOwnPicture(own_picture::kTransfer);
-    Picture1 = &AddControl("Picture1", ControlKind::Picture, {680, 168, 102, 177});
-    nudgenow = &AddControl("nudgenow", ControlKind::Picture, {680, 352, 102, 80});
-    displayline = &AddControl("displayline", ControlKind::Display, {168, 99, 465, 28});
-    displayline->SetText(" ");
-    displayline->SetCharSpace(2);
+        rows.push_back({&hold[r], "hold" + std::to_string(r), button, {hold_left[r], 480, 65, 55}});
+    rows.push_back({&stopper, "stopper", button, {624, 480, 65, 55}, false});
+    rows.push_back({&start, "start", button, {712, 480, 65, 55}});
+    rows.push_back({&transfer,
+                    "transfer",
+                    button,
+                    {376, 66, 38, 33},
+                    true,
+                    kNoImage,
+                    nullptr,
+                    own_picture::kTransfer});
+    rows.push_back({&Picture1, "Picture1", ControlKind::Picture, {680, 168, 102, 177}});
+    rows.push_back({&nudgenow, "nudgenow", ControlKind::Picture, {680, 352, 102, 80}});
+    rows.push_back({&displayline,
+                    "displayline",
+                    ControlKind::Display,
+                    {168, 99, 465, 28},
+                    true,
+                    kNoImage,
+                    " ",
+                    nullptr,
+                    2});
+    return rows;
+}
 
+void MainForm::CreateControls() {
+    AddControls(Layout());
     start->onClick = [this] { spin.start_Click(); };
     for (int r = 1; r <= 3; ++r) hold[r]->onClick = [this, r] { holds.hold_Click(r); };
     cancelbutton->onClick = [this] { holds.cancelbutton_Click(); };
     for (int r = 1; r <= 3; ++r) reel[r]->onClick = [this] { game_.reelguide().Show(); };
     stopper->onClick = [this] { stopper_Click(); };
     transfer->onClick = [this] { payout.transfer_Click(); };
+    CreateTimers();
+}
 
-    auto timer = [this](const char* name, int interval, std::function<void()> handler = {}) {
-        return &AddTimer(
-            name, interval, false, handler ? std::move(handler) : [] {});
+void MainForm::CreateTimers() {
+    // Roles: lamps and texts run beside play; a sequence owns the reels or the
+    // meters; the paid spin's reels; the super hold waits for the player.
+    constexpr TimerRole kAmbient = TimerRole::Ambient;
+    constexpr TimerRole kSequence = TimerRole::Sequence;
+    auto timer = [this](const char* name, int interval, TimerRole role,
+                        std::function<void()> handler) {
+        return &AddTimer(name, interval, role, std::move(handler));
     };
-    butflash = timer("butflash", 150, [this] { lamps.butflash_Timer(); });
+    butflash = timer("butflash", 150, kAmbient, [this] { lamps.butflash_Timer(); });
     butflash->SetEnabled(true);
-    reelspin[1] = timer("reelspin1", 40, [this] { spin.reelspin1_Timer(); });
-    reelspin[2] = timer("reelspin2", 40, [this] { spin.reelspin2_Timer(); });
-    reelspin[3] = timer("reelspin3", 40, [this] { spin.reelspin3_Timer(); });
-    addnudges = timer("addnudges", 400, [this] { nudges.addnudges_Timer(); });
-    nudgetimer = timer("nudgetimer", 100, [this] { nudges.nudgetimer_Timer(); });
-    pseudo_nudges = timer("pseudo_nudges", 100, [this] { nudges.pseudo_nudges_Timer(); });
-    skill_nudges = timer("skill_nudges", 100, [this] { nudges.skill_nudges_Timer(); });
-    dontholdany = timer("dontholdany", 10, [this] { texts.dontholdany_Timer(); });
-    letemspin = timer("letemspin", 10, [this] { texts.letemspin_Timer(); });
-    ilikeit = timer("ilikeit", 40, [this] { texts.ilikeit_Timer(); });
-    start_spin_in = timer("start_spin_in", 200, [this] { spinIn.start_spin_in_Timer(); });
-    banktocredits = timer("banktocredits", 100, [this] { payout.banktocredits_Timer(); });
-    wintobank = timer("wintobank", 100, [this] { payout.wintobank_Timer(); });
-    feature_start = timer("feature_start", 100, [this] { entry.feature_start_Timer(); });
-    spinreel[1] = timer("spinreel1", 50, [this] { featureSpins.spinreel1_Timer(); });
-    spinreel[2] = timer("spinreel2", 50, [this] { featureSpins.spinreel2_Timer(); });
-    spinreel[3] = timer("spinreel3", 50, [this] { featureSpins.spinreel3_Timer(); });
-    start_barspinner = timer("start_barspinner", 200, [this] { intros.start_barspinner_Timer(); });
-    start_cashshot = timer("start_cashshot", 200, [this] { intros.start_cashshot_Timer(); });
-    start_moneybelt = timer("start_moneybelt", 200, [this] { intros.start_moneybelt_Timer(); });
-    start_pickawin = timer("start_pickawin", 200, [this] { intros.start_pickawin_Timer(); });
-    start_reelskill = timer("start_reelskill", 200, [this] { intros.start_reelskill_Timer(); });
-    start_superhold = timer("start_superhold", 200, [this] { intros.start_superhold_Timer(); });
-    start_turbowin = timer("start_turbowin", 200, [this] { intros.start_turbowin_Timer(); });
-    start_winspins = timer("start_winspins", 200, [this] { intros.start_winspins_Timer(); });
-    start_winstreak = timer("start_winstreak", 200, [this] { intros.start_winstreak_Timer(); });
-    start_repeatchance =
-        timer("start_repeatchance", 100, [this] { repeatChance.start_repeatchance_Timer(); });
-    yes_no = timer("yes_no", 100, [this] { repeatChance.yes_no_Timer(); });
-    cashshot = timer("cashshot", 100, [this] { cashShot.cashshot_Timer(); });
-    moneybelttimer = timer("moneybelttimer", 150, [this] { moneyBelt.moneybelttimer_Timer(); });
-    reelskill = timer("reelskill", 100, [this] { reelSkill.reelskill_Timer(); });
-    reelskill2 = timer("reelskill2", 150, [this] { reelSkill.reelskill2_Timer(); });
-    reelskill3 = timer("reelskill3", 200, [this] { reelSkill.reelskill3_Timer(); });
-    superhold = timer("superhold", 1000, [this] { superHold.superhold_Timer(); });
-    turbowin = timer("turbowin", 250, [this] { turboWin.turbowin_Timer(); });
+    reelspin[1] = timer("reelspin1", 40, TimerRole::ReelSpin, [this] { spin.reelspin1_Timer(); });
+    reelspin[2] = timer("reelspin2", 40, TimerRole::ReelSpin, [this] { spin.reelspin2_Timer(); });
+    reelspin[3] = timer("reelspin3", 40, TimerRole::ReelSpin, [this] { spin.reelspin3_Timer(); });
+    nudges.CreateTimers();
+    texts.CreateTimers();
+    start_spin_in =
+        timer("start_spin_in", 200, TimerRole::ReelSpin, [this] { spinIn.start_spin_in_Timer(); });
+    banktocredits = timer("banktocredits", 100, kAmbient, [this] { payout.banktocredits_Timer(); });
+    wintobank = timer("wintobank", 100, kSequence, [this] { payout.wintobank_Timer(); });
+    feature_start = timer("feature_start", 100, kSequence, [this] { entry.feature_start_Timer(); });
+    spinreel[1] = timer("spinreel1", 50, kSequence, [this] { featureSpins.spinreel1_Timer(); });
+    spinreel[2] = timer("spinreel2", 50, kSequence, [this] { featureSpins.spinreel2_Timer(); });
+    spinreel[3] = timer("spinreel3", 50, kSequence, [this] { featureSpins.spinreel3_Timer(); });
+    intros.CreateTimers();
+    repeatChance.CreateTimers();
+    cashShot.CreateTimers();
+    moneyBelt.CreateTimers();
+    reelSkill.CreateTimers();
+    superHold.CreateTimers();
+    turboWin.CreateTimers();
 }
 
 void MainForm::BuildMenus() {

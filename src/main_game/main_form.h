@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "feature_board/entry_sequence.h"
 #include "main_game/accounting.h"
@@ -29,6 +30,7 @@
 
 namespace bj {
 
+class FeatureForm;
 class Game;
 
 // The machine window: the cabinet, its reels, buttons, lamps, display line and
@@ -40,6 +42,8 @@ public:
 
     Game& game() { return game_; }
     General& g() { return g_; }
+    // The feature board window.
+    FeatureForm& feature();
     void PlaySound(SoundId sound);
 
     // Start-up, exit and the "&New" item.
@@ -90,36 +94,11 @@ public:
     // Timers, in the order of the window's timer table.
     Timer* butflash = nullptr;
     Timer* reelspin[4] = {};  // reelspin[1]..reelspin[3]
-    Timer* addnudges = nullptr;
-    Timer* nudgetimer = nullptr;
-    Timer* pseudo_nudges = nullptr;
-    Timer* skill_nudges = nullptr;
-    Timer* dontholdany = nullptr;
-    Timer* letemspin = nullptr;
-    Timer* ilikeit = nullptr;
     Timer* start_spin_in = nullptr;
     Timer* banktocredits = nullptr;
     Timer* wintobank = nullptr;
     Timer* feature_start = nullptr;
     Timer* spinreel[4] = {};
-    Timer* start_barspinner = nullptr;
-    Timer* start_cashshot = nullptr;
-    Timer* start_moneybelt = nullptr;
-    Timer* start_pickawin = nullptr;
-    Timer* start_reelskill = nullptr;
-    Timer* start_superhold = nullptr;
-    Timer* start_turbowin = nullptr;
-    Timer* start_winspins = nullptr;
-    Timer* start_winstreak = nullptr;
-    Timer* start_repeatchance = nullptr;
-    Timer* yes_no = nullptr;
-    Timer* cashshot = nullptr;
-    Timer* moneybelttimer = nullptr;
-    Timer* reelskill = nullptr;
-    Timer* reelskill2 = nullptr;
-    Timer* reelskill3 = nullptr;
-    Timer* superhold = nullptr;
-    Timer* turbowin = nullptr;
 
     // One object per concern.
     Meters meters;
@@ -152,6 +131,9 @@ protected:
     bool OnQueryUnload() override;
 
 private:
+    // The layout table of the window's controls.
+    std::vector<ControlDesign> Layout();
+    void CreateTimers();
     void BuildMenus();
     void SaveFiles();
 

@@ -2,11 +2,28 @@
 
 #include <string>
 
-#include "app/engine/game.h"
 #include "main_game/main_form.h"
 #include "runtime/image_ids.h"
 
 namespace bj {
+
+void Nudges::CreateTimers() {
+    addnudges_ = &m_.AddTimer("addnudges", 400, TimerRole::Sequence, [this] { addnudges_Timer(); });
+    nudgetimer_ =
+        &m_.AddTimer("nudgetimer", 100, TimerRole::Sequence, [this] { nudgetimer_Timer(); });
+    pseudo_nudges_ =
+        &m_.AddTimer("pseudo_nudges", 100, TimerRole::Sequence, [this] { pseudo_nudges_Timer(); });
+    skill_nudges_ =
+        &m_.AddTimer("skill_nudges", 100, TimerRole::Sequence, [this] { skill_nudges_Timer(); });
+}
+
+bool Nudges::Gambling() const {
+    return skill_nudges_->enabled() || pseudo_nudges_->enabled();
+}
+
+void Nudges::EndAll() {
+    for (Timer* t : {addnudges_, nudgetimer_, pseudo_nudges_, skill_nudges_}) t->SetEnabled(false);
+}
 namespace {
 
 struct NudgeImages {
@@ -28,7 +45,7 @@ const NudgeImages& Images() {
 // for instance); a percentage in a gap joins the band above it.
 void Nudges::AwardNudges() {
     General& g = m_.g();
-    Host& host = m_.game().host();
+    Host& host = m_.host();
     nudgeRoll_ = static_cast<std::int16_t>(host.Random(6));
     if (!(g.winAmount == 0 && nudgeRoll_ == 3 && g.credits > 0.25f && m_.holdsOffered == "no")) {
         g.nudges = 0;
@@ -50,7 +67,7 @@ void Nudges::AwardNudges() {
             g.nudges = static_cast<std::int16_t>(most == 1 ? 1 : host.Random(most));
             for (int r = 1; r <= 3; ++r) m_.hold[r]->Show(Images().hold_light);
             m_.start->SetEnabled(false);
-            if (g.nudges > 0) m_.addnudges->SetEnabled(true);
+            if (g.nudges > 0) addnudges_->SetEnabled(true);
             break;
         }
         case 2:
@@ -59,7 +76,7 @@ void Nudges::AwardNudges() {
                                                       : "       SKILL NUDGES");
             m_.stopper->SetEnabled(true);
             for (int r = 1; r <= 3; ++r) m_.hold[r]->SetEnabled(false);
-            (m_.nudgeMode == 2 ? m_.pseudo_nudges : m_.skill_nudges)->SetEnabled(true);
+            (m_.nudgeMode == 2 ? pseudo_nudges_ : skill_nudges_)->SetEnabled(true);
             m_.start->SetEnabled(false);
             break;
         default:
@@ -82,16 +99,16 @@ void Nudges::pseudo_nudges_Timer() {
     m_.Picture1->Show(Images().nudge0);
     m_.nudgeMode = g.nudges;
     do {
-        g.nudges = static_cast<std::int16_t>(m_.game().host().Random(4));
+        g.nudges = static_cast<std::int16_t>(m_.host().Random(4));
     } while (g.nudges == m_.nudgeMode);
     m_.Picture1->Show(Images().single[g.nudges]);
     m_.PlaySound(SoundId::kPing);
 }
 
 bool Nudges::StopGamble() {
-    Timer* gamble = m_.skill_nudges->enabled()    ? m_.skill_nudges
-                    : m_.pseudo_nudges->enabled() ? m_.pseudo_nudges
-                                                  : nullptr;
+    Timer* gamble = skill_nudges_->enabled()    ? skill_nudges_
+                    : pseudo_nudges_->enabled() ? pseudo_nudges_
+                                                : nullptr;
     if (!gamble) return false;
     gamble->SetEnabled(false);
     m_.stopper->SetEnabled(false);
@@ -99,7 +116,7 @@ bool Nudges::StopGamble() {
         m_.hold[r]->Show(Images().hold_light);
         m_.hold[r]->SetEnabled(true);
     }
-    m_.addnudges->SetEnabled(true);
+    addnudges_->SetEnabled(true);
     return true;
 }
 
@@ -114,8 +131,8 @@ void Nudges::addnudges_Timer() {
         if (m_.nudgeLampStep == g.nudges + 1) m_.nudgeLampStep = 5;
     } else {
         m_.nudgeLampStep = 1;
-        m_.addnudges->SetEnabled(false);
-        m_.nudgetimer->SetEnabled(true);
+        addnudges_->SetEnabled(false);
+        nudgetimer_->SetEnabled(true);
         m_.PlaySound(SoundId::kNudgeNow);
     }
 }
@@ -153,7 +170,7 @@ void Nudges::nudgetimer_Timer() {
         m_.PlaySound(SoundId::kNone);
         m_.Picture1->Show(Images().nudge0);
         for (int r = 1; r <= 3; ++r) m_.hold[r]->Show(Images().hold_dark);
-        m_.nudgetimer->SetEnabled(false);
+        nudgetimer_->SetEnabled(false);
         if (g.winAmount == 0) AfterNudges();
     }
 }
@@ -171,7 +188,7 @@ void Nudges::NudgeReel(int reel) {
 
 void Nudges::AfterNudges() {
     General& g = m_.g();
-    const int n = m_.game().host().Random(6);
+    const int n = m_.host().Random(6);
     const float p = g.payoutPercent;
     // Above the last band (9999) there is no roll: the offer stands as it was
     // and the pair test runs.
@@ -191,7 +208,7 @@ void Nudges::AfterNudges() {
         m_.spinInAll = "true";
         m_.holdsOffered = "yes";
         g.nudges = 0;
-        m_.dontholdany->SetEnabled(true);
+        m_.texts.ShowDontHoldAny();
         m_.PlaySound(SoundId::kWand);
         m_.spinInReady = "true";
     }

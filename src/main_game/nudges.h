@@ -4,11 +4,18 @@
 namespace bj {
 
 class MainForm;
+class Timer;
 
 // Nudges: the award after a losing game, the two nudge gambles, the lamp
 // count-up, nudging with the hold buttons and what follows the last nudge.
 class Nudges {
 public:
+    // Creates the nudges' four timers at load.
+    void CreateTimers();
+    // True while a nudge gamble (skill or pseudo) runs.
+    bool Gambling() const;
+    // Ends the nudges of a spin, their timers included (the board's entry).
+    void EndAll();
     explicit Nudges(MainForm& m) : m_(m) {}
 
     void AwardNudges();
@@ -27,6 +34,10 @@ private:
     void ShowCountLamp();
 
     MainForm& m_;
+    Timer* addnudges_ = nullptr;
+    Timer* nudgetimer_ = nullptr;
+    Timer* pseudo_nudges_ = nullptr;
+    Timer* skill_nudges_ = nullptr;
     std::int16_t nudgeRoll_ = 0;
     std::int16_t nudgeTextStep_ = 0;
 };

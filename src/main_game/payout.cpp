@@ -1,6 +1,5 @@
 #include "main_game/payout.h"
 
-#include "app/engine/game.h"
 #include "main_game/main_form.h"
 
 namespace bj {
@@ -14,11 +13,11 @@ void Payout::InsertCoin() {
         m_.banktocredits->SetEnabled(true);
         m_.start->SetEnabled(true);
     } else if (g.credits == 0) {
-        m_.game().host().MessageBox("You have no credits to insert!  Start a new game!",
-                                    "Bramblejack", MsgButtons::Ok, MsgIcon::Exclamation);
+        m_.host().MessageBox("You have no credits to insert!  Start a new game!", "Bramblejack",
+                             MsgButtons::Ok, MsgIcon::Exclamation);
     } else if (g.credits > 0) {
-        m_.game().host().MessageBox("You have no credits to insert!  Continue your game!",
-                                    "Bramblejack", MsgButtons::Ok, MsgIcon::Exclamation);
+        m_.host().MessageBox("You have no credits to insert!  Continue your game!", "Bramblejack",
+                             MsgButtons::Ok, MsgIcon::Exclamation);
     }
 }
 
@@ -70,33 +69,43 @@ void Payout::wintobank_Timer() {
     const std::string win_text = "          " + Fixed(g.winAmount);
     m_.displayline->SetText(win_text);
     if (g.winAmount > 0.15f) {
-        switch (payStep_) {
-            case 1:
-                g.lastWin = g.winAmount;
-                m_.PlaySound(SoundId::kWin);
-                break;
-            case 2:
-            case 4:
-            case 6:
-            case 8:
-                m_.displayline->SetText(win_text);
-                break;
-            case 3:
-            case 5:
-            case 7:
-            case 9:
-                m_.displayline->SetText("");
-                break;
-            case 10:
-                PayStep();
-                break;
-            default:
-                break;
-        }
-        if (payStep_ < 10) payStep_ = static_cast<std::int16_t>(payStep_ + 1);
-        m_.accounting.UpdatePercentage();
+        PayingTick(win_text);
         return;
     }
+    PaidTick();
+}
+
+void Payout::PayingTick(const std::string& win_text) {
+    General& g = m_.g();
+    switch (payStep_) {
+        case 1:
+            g.lastWin = g.winAmount;
+            m_.PlaySound(SoundId::kWin);
+            break;
+        case 2:
+        case 4:
+        case 6:
+        case 8:
+            m_.displayline->SetText(win_text);
+            break;
+        case 3:
+        case 5:
+        case 7:
+        case 9:
+            m_.displayline->SetText("");
+            break;
+        case 10:
+            PayStep();
+            break;
+        default:
+            break;
+    }
+    if (payStep_ < 10) payStep_ = static_cast<std::int16_t>(payStep_ + 1);
+    m_.accounting.UpdatePercentage();
+}
+
+void Payout::PaidTick() {
+    General& g = m_.g();
     payEndStep_ = static_cast<std::int16_t>(payEndStep_ + 1);
     switch (payEndStep_) {
         case 1:
@@ -122,7 +131,7 @@ void Payout::wintobank_Timer() {
             if (g.credits > 0.10f) m_.start->SetEnabled(true);
             m_.reels.DrawAll();
             if (g.awardKind == "jackpot" || g.awardKind == "winstreak") {
-                m_.start_repeatchance->SetEnabled(true);
+                m_.repeatChance.Begin();
                 m_.start->SetEnabled(false);
             }
             break;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace bj {
 
@@ -24,6 +25,9 @@ public:
 
 private:
     void PayStep();
+    // The win counted into the bank, flashing; then the meters flashing at the end.
+    void PayingTick(const std::string& win_text);
+    void PaidTick();
 
     MainForm& m_;
     std::int16_t transferStep_ = 0;

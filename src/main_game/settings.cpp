@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "app/engine/game.h"
 #include "main_game/main_form.h"
 
 namespace bj {
@@ -96,10 +95,10 @@ void Settings::SetDisplayColour(int colour) {
 }
 
 void Settings::helpcontents_Click() {
-    m_.game().host().OpenUrl(HelpAddress(m_.game().host().ProgramFolder()));
+    m_.host().OpenUrl(HelpAddress(m_.host().ProgramFolder()));
 }
 void Settings::ronline_Click() {
-    m_.game().host().OpenUrl(HomeAddress(m_.game().host().ProgramFolder()));
+    m_.host().OpenUrl(HomeAddress(m_.host().ProgramFolder()));
 }
 
 }  // namespace bj

@@ -1,6 +1,5 @@
 #include "main_game/spin.h"
 
-#include "app/engine/game.h"
 #include "main_game/main_form.h"
 #include "runtime/image_ids.h"
 
@@ -22,22 +21,11 @@ ImageId Effect(int n) {
 }  // namespace
 
 bool Spin::ReelsOrMetersBusy() const {
-    for (const Timer* t :
-         {m_.reelspin[1],    m_.reelspin[2],      m_.reelspin[3],        m_.start_spin_in,
-          m_.feature_start,  m_.wintobank,        m_.addnudges,          m_.nudgetimer,
-          m_.pseudo_nudges,  m_.skill_nudges,     m_.spinreel[1],        m_.spinreel[2],
-          m_.spinreel[3],    m_.start_barspinner, m_.start_cashshot,     m_.start_moneybelt,
-          m_.start_pickawin, m_.start_reelskill,  m_.start_superhold,    m_.start_turbowin,
-          m_.start_winspins, m_.start_winstreak,  m_.start_repeatchance, m_.yes_no,
-          m_.cashshot,       m_.moneybelttimer,   m_.reelskill,          m_.reelskill2,
-          m_.reelskill3,     m_.turbowin})
-        if (t->enabled()) return true;
-    return false;
+    return ReelsInPlay() || m_.AnyRunning(TimerRole::Sequence);
 }
 
 bool Spin::ReelsInPlay() const {
-    return m_.reelspin[1]->enabled() || m_.reelspin[2]->enabled() || m_.reelspin[3]->enabled() ||
-           m_.start_spin_in->enabled();
+    return m_.AnyRunning(TimerRole::ReelSpin);
 }
 
 void Spin::start_Click() {
@@ -59,20 +47,17 @@ void Spin::StartGame() {
 
     m_.start->SetEnabled(false);
     m_.start->Show(img::kStartLight);
-    m_.superhold->SetEnabled(false);
+    m_.superHold.End();
 
     const int held = (m_.heldReel1 == "yes") + (m_.heldReel2 == "yes") + (m_.heldReel3 == "yes");
     if (held != 2) m_.pairStreak = 0;
 
     if (spin_in) {
         m_.holdsOffered = "no";
-        m_.dontholdany->SetEnabled(false);
-        m_.letemspin->SetEnabled(false);
-        m_.dontholdany->SetInterval(10);
-        m_.letemspin->SetInterval(10);
+        m_.texts.StopTyping();
         m_.messageStep = 0;
         m_.PlaySound(SoundId::kLikeIt);
-        m_.ilikeit->SetEnabled(true);
+        m_.texts.ShowILikeIt();
         m_.nudgeMode = 1;
         spinningIn_ = true;
         m_.start_spin_in->SetEnabled(true);
@@ -134,7 +119,7 @@ void Spin::SpinTick(int reel) {
         bool fast = m_.g().reelSpeed == 1;
         if (m_.g().reelSpeed == 3) {
             // Each reel's timer draws its own speed, once, at its frame 4.
-            fast = m_.game().host().Random(3) == 3;
+            fast = m_.host().Random(3) == 3;
         }
         if (!fast) {
             m_.spinFrame = 5;
@@ -157,7 +142,7 @@ void Spin::SpinTick(int reel) {
 }
 
 int Spin::DrawStop() const {
-    return m_.game().host().Random(16);
+    return m_.host().Random(16);
 }
 
 void Spin::StopReel1() {

@@ -1,6 +1,5 @@
 #include "main_game/spin_in.h"
 
-#include "app/engine/game.h"
 #include "main_game/main_form.h"
 #include "main_game/reel_strip.h"
 #include "runtime/image_ids.h"

@@ -3,6 +3,23 @@
 #include "main_game/main_form.h"
 
 namespace bj {
+
+void CashShot::CreateTimers() {
+    cashshot_ = &m_.AddTimer("cashshot", 100, TimerRole::Sequence, [this] { cashshot_Timer(); });
+}
+
+void CashShot::Begin() {
+    cashshot_->SetEnabled(true);
+}
+
+bool CashShot::Running() const {
+    return cashshot_->enabled();
+}
+
+void CashShot::Stop() {
+    cashshot_->SetEnabled(false);
+}
+
 namespace {
 
 struct Amount {

@@ -4,11 +4,17 @@
 namespace bj {
 
 class MainForm;
+class Timer;
 
 // The cash shot: a cycle of amounts flashes past on the display line; the stop
 // button takes the last one shown, rounded up to whole pounds.
 class CashShot {
 public:
+    // Creates the cash shot's timer at load; Begin starts it, Stop ends it.
+    void CreateTimers();
+    void Begin();
+    void Stop();
+    bool Running() const;
     explicit CashShot(MainForm& m) : m_(m) {}
 
     void cashshot_Timer();
@@ -21,6 +27,7 @@ public:
 
 private:
     MainForm& m_;
+    Timer* cashshot_ = nullptr;
 };
 
 }  // namespace bj

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/engine/game.h"
 #include "main_game/main_form.h"
 #include "main_game/reel_strip.h"
 #include "runtime/image_ids.h"
@@ -62,7 +61,7 @@ constexpr int kBlur3[8] = {1, 2, 3, 4, 1, 2, 3, 4};
 }  // namespace
 
 void FeatureSpins::Draw(int n) {
-    featureSymbol = static_cast<std::int16_t>(m_.game().host().Random(n));
+    featureSymbol = static_cast<std::int16_t>(m_.host().Random(n));
 }
 
 void FeatureSpins::SetupWinSpins() {
@@ -124,7 +123,7 @@ void FeatureSpins::SpinTick(int reel) {
     if (f == 4) {
         const int speed = m_.g().reelSpeed;
         if (speed == 1) m_.spinFrame = 8;
-        if (speed == 3 && m_.game().host().Random(3) == 3) m_.spinFrame = 8;
+        if (speed == 3 && m_.host().Random(3) == 3) m_.spinFrame = 8;
     }
     m_.spinFrame = static_cast<std::int16_t>(m_.spinFrame + 1);
 }
@@ -164,7 +163,7 @@ void FeatureSpins::StopWinSpinsReel3() {
     g.winSpinCount = static_cast<std::int16_t>(g.winSpinCount - 1);
     // A count that was 1 (or, out of range, below it) was the last spin.
     if (was > 1) {
-        m_.start_winspins->SetEnabled(true);
+        m_.intros.Begin(ReelIntro::WinSpins);
     } else {
         m_.stopper->SetEnabled(false);
         g.winAmount = static_cast<Money>(winSpinTotal);

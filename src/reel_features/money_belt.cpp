@@ -3,6 +3,20 @@
 #include "main_game/main_form.h"
 
 namespace bj {
+
+void MoneyBelt::CreateTimers() {
+    moneybelttimer_ = &m_.AddTimer("moneybelttimer", 150, TimerRole::Sequence,
+                                   [this] { moneybelttimer_Timer(); });
+}
+
+void MoneyBelt::Begin() {
+    moneybelttimer_->SetEnabled(true);
+}
+
+bool MoneyBelt::Running() const {
+    return moneybelttimer_->enabled();
+}
+
 namespace {
 
 struct Row {
@@ -71,7 +85,7 @@ void MoneyBelt::StopMoneyBelt() {
     m_.PlaySound(SoundId::kSelect);
     float win = 0;
     if (BeltWin(g.awardKind, m_.scrollPos, win)) g.winAmount = win;
-    m_.moneybelttimer->SetEnabled(false);
+    moneybelttimer_->SetEnabled(false);
     m_.wintobank->SetEnabled(true);
 }
 

@@ -4,11 +4,16 @@
 namespace bj {
 
 class MainForm;
+class Timer;
 
 // The money belt and the super money belt: a belt of amounts scrolls along the
 // display line; the win depends only on how long it has run when stopped.
 class MoneyBelt {
 public:
+    // Creates the money belt's timer at load; Begin starts the belt.
+    void CreateTimers();
+    void Begin();
+    bool Running() const;
     explicit MoneyBelt(MainForm& m) : m_(m) {}
 
     void moneybelttimer_Timer();
@@ -27,6 +32,7 @@ public:
 
 private:
     MainForm& m_;
+    Timer* moneybelttimer_ = nullptr;
 };
 
 }  // namespace bj

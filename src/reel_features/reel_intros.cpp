@@ -1,10 +1,126 @@
 #include "reel_features/reel_intros.h"
 
-#include "app/engine/game.h"
 #include "main_game/main_form.h"
 #include "runtime/image_ids.h"
 
 namespace bj {
+namespace {
+
+enum class Shape { Titled, Silent, Empty };
+
+using Title = std::string (*)(const General&);
+using Action = void (*)(MainForm&);
+
+struct IntroEntry {
+    ReelIntro id;
+    const char* timer;
+    Shape shape;
+    Title title;    // Titled: the title that flashes
+    Action action;  // at the last step, after the intro's timer stopped
+};
+
+const IntroEntry kIntros[kReelIntroCount] = {
+    {ReelIntro::BarSpinner, "start_barspinner", Shape::Silent, nullptr,
+     [](MainForm& m) {
+         m.featureSpins.SetupBarSpinner();
+         m.stopper->SetEnabled(false);
+     }},
+    {ReelIntro::CashShot, "start_cashshot", Shape::Titled,
+     [](const General&) -> std::string { return "       * CASH SHOT *"; },
+     [](MainForm& m) {
+         m.PlaySound(SoundId::kHiLo);
+         m.cashShot.Begin();
+         m.stopper->SetEnabled(true);
+     }},
+    {ReelIntro::MoneyBelt, "start_moneybelt", Shape::Titled,
+     [](const General& g) -> std::string {
+         return g.awardKind == "moneybelt"        ? "      * MONEY BELT *"
+                : g.awardKind == "supermoneybelt" ? "   * SUPER MONEY BELT *"
+                                                  : "";
+     },
+     [](MainForm& m) {
+         if (MoneyBelt::IsBelt(m.g().awardKind)) m.beltText = MoneyBelt::BeltText(m.g().awardKind);
+         m.scrollPos = 0;
+         m.PlaySound(SoundId::kHiLo);
+         m.moneyBelt.Begin();
+         m.stopper->SetEnabled(true);
+     }},
+    {ReelIntro::PickAWin, "start_pickawin", Shape::Empty, nullptr,
+     [](MainForm& m) {
+         // Nothing won: the 0 the board left is paid.
+         m.start->SetEnabled(true);
+         m.stopper->SetEnabled(false);
+         m.wintobank->SetEnabled(true);
+     }},
+    {ReelIntro::ReelSkill, "start_reelskill", Shape::Titled,
+     [](const General&) -> std::string { return "      * REEL SKILL *"; },
+     [](MainForm& m) {
+         m.PlaySound(SoundId::kHiLo);
+         m.reelSkill.Begin();
+         m.stopper->SetEnabled(false);
+     }},
+    {ReelIntro::SuperHold, "start_superhold", Shape::Titled,
+     [](const General&) -> std::string { return "      * SUPER HOLD *"; },
+     [](MainForm& m) {
+         const General& g = m.g();
+         m.savedReelPos1 = g.reelPos1;
+         m.savedReelPos2 = g.reelPos2;
+         m.savedReelPos3 = g.reelPos3;
+         m.superHoldStep = 0;
+         m.holdsOffered = "yes";
+         m.superHold.Begin();
+         m.start->SetEnabled(true);
+     }},
+    {ReelIntro::TurboWin, "start_turbowin", Shape::Titled,
+     [](const General&) -> std::string { return "       * TURBO WIN *"; },
+     [](MainForm& m) {
+         General& g = m.g();
+         m.PlaySound(SoundId::kHiLo);
+         if (g.winAmount == 0) g.winAmount = static_cast<Money>(m.host().Random(4));
+         m.turboChoice = 1;
+         m.scrollPos = 1;
+         m.turboWin.Begin();
+         m.stopper->SetEnabled(true);
+     }},
+    {ReelIntro::WinSpins, "start_winspins", Shape::Silent, nullptr,
+     [](MainForm& m) {
+         m.featureSpins.SetupWinSpins();
+         m.stopper->SetEnabled(false);
+     }},
+    {ReelIntro::WinStreak, "start_winstreak", Shape::Silent, nullptr,
+     [](MainForm& m) {
+         m.featureSpins.SetupWinStreak();
+         m.stopper->SetEnabled(false);
+     }},
+};
+
+}  // namespace
+
+void ReelFeatureIntros::CreateTimers() {
+    for (const IntroEntry& e : kIntros) {
+        const ReelIntro id = e.id;
+        timers_[static_cast<int>(id)] =
+            &m_.AddTimer(e.timer, 200, TimerRole::Sequence, [this, id] { Tick(id); });
+    }
+}
+
+void ReelFeatureIntros::Begin(ReelIntro intro) {
+    timers_[static_cast<int>(intro)]->SetEnabled(true);
+}
+
+bool ReelFeatureIntros::Running(ReelIntro intro) const {
+    return timers_[static_cast<int>(intro)]->enabled();
+}
+
+void ReelFeatureIntros::Tick(ReelIntro intro) {
+    const IntroEntry& e = kIntros[static_cast<int>(intro)];
+    const bool last = e.shape == Shape::Titled   ? TitledTick(e.title(m_.g()))
+                      : e.shape == Shape::Silent ? SilentTick()
+                                                 : EmptyTick();
+    if (!last) return;
+    timers_[static_cast<int>(intro)]->SetEnabled(false);
+    e.action(m_);
+}
 
 void ReelFeatureIntros::StartOfTick() {
     m_.start->SetEnabled(false);
@@ -16,7 +132,10 @@ void ReelFeatureIntros::StartOfTick() {
 bool ReelFeatureIntros::TitledTick(const std::string& title) {
     StartOfTick();
     const int step = m_.introStep;
-    if (step == kLastStep) return true;
+    if (step == kLastStep) {
+        m_.introStep = 1;
+        return true;
+    }
     if (step == 1 || step == 3 || step == 5 || step == 7) {
         if (!title.empty()) m_.displayline->SetText(title);
     } else if (step == 2 || step == 4 || step == 6) {
@@ -28,115 +147,27 @@ bool ReelFeatureIntros::TitledTick(const std::string& title) {
 
 bool ReelFeatureIntros::SilentTick() {
     StartOfTick();
-    if (m_.introStep == kLastStep) return true;
+    if (m_.introStep == kLastStep) {
+        m_.introStep = 1;
+        return true;
+    }
     m_.introStep = static_cast<std::int16_t>(m_.introStep + 1);
     return false;
 }
 
-void ReelFeatureIntros::start_cashshot_Timer() {
-    if (!TitledTick("       * CASH SHOT *")) return;
-    m_.PlaySound(SoundId::kHiLo);
-    m_.introStep = 1;
-    m_.start_cashshot->SetEnabled(false);
-    m_.cashshot->SetEnabled(true);
-    m_.stopper->SetEnabled(true);
-}
-
-void ReelFeatureIntros::start_moneybelt_Timer() {
-    const std::string& kind = m_.g().awardKind;
-    const std::string title = kind == "moneybelt"        ? "      * MONEY BELT *"
-                              : kind == "supermoneybelt" ? "   * SUPER MONEY BELT *"
-                                                         : "";
-    if (!TitledTick(title)) return;
-    if (MoneyBelt::IsBelt(kind)) m_.beltText = MoneyBelt::BeltText(kind);
-    m_.scrollPos = 0;
-    m_.PlaySound(SoundId::kHiLo);
-    m_.introStep = 1;
-    m_.start_moneybelt->SetEnabled(false);
-    m_.moneybelttimer->SetEnabled(true);
-    m_.stopper->SetEnabled(true);
-}
-
-void ReelFeatureIntros::start_reelskill_Timer() {
-    if (!TitledTick("      * REEL SKILL *")) return;
-    m_.PlaySound(SoundId::kHiLo);
-    m_.introStep = 1;
-    m_.start_reelskill->SetEnabled(false);
-    m_.reelskill->SetEnabled(true);
-    m_.stopper->SetEnabled(false);
-}
-
-void ReelFeatureIntros::start_superhold_Timer() {
-    if (!TitledTick("      * SUPER HOLD *")) return;
-    General& g = m_.g();
-    m_.introStep = 1;
-    m_.start_superhold->SetEnabled(false);
-    m_.savedReelPos1 = g.reelPos1;
-    m_.savedReelPos2 = g.reelPos2;
-    m_.savedReelPos3 = g.reelPos3;
-    m_.superHoldStep = 0;
-    m_.holdsOffered = "yes";
-    m_.superhold->SetEnabled(true);
-    m_.start->SetEnabled(true);
-}
-
-void ReelFeatureIntros::start_turbowin_Timer() {
-    if (!TitledTick("       * TURBO WIN *")) return;
-    General& g = m_.g();
-    m_.PlaySound(SoundId::kHiLo);
-    m_.introStep = 1;
-    if (g.winAmount == 0) g.winAmount = static_cast<Money>(m_.game().host().Random(4));
-    m_.turboChoice = 1;
-    m_.scrollPos = 1;
-    m_.start_turbowin->SetEnabled(false);
-    m_.turbowin->SetEnabled(true);
-    m_.stopper->SetEnabled(true);
-}
-
-void ReelFeatureIntros::start_winspins_Timer() {
-    if (!SilentTick()) return;
-    m_.introStep = 1;
-    m_.start_winspins->SetEnabled(false);
-    m_.featureSpins.SetupWinSpins();
-    m_.stopper->SetEnabled(false);
-}
-
-void ReelFeatureIntros::start_winstreak_Timer() {
-    if (!SilentTick()) return;
-    m_.introStep = 1;
-    m_.start_winstreak->SetEnabled(false);
-    m_.featureSpins.SetupWinStreak();
-    m_.stopper->SetEnabled(false);
-}
-
-void ReelFeatureIntros::start_barspinner_Timer() {
-    if (!SilentTick()) return;
-    m_.introStep = 1;
-    m_.start_barspinner->SetEnabled(false);
-    m_.featureSpins.SetupBarSpinner();
-    m_.stopper->SetEnabled(false);
-}
-
-void ReelFeatureIntros::start_pickawin_Timer() {
-    // Pick a win is an empty award: it ends at its first tick with nothing won
-    // and pays the 0 the board left.
+bool ReelFeatureIntros::EmptyTick() {
     m_.start->SetEnabled(false);
     if (m_.introStep < 0 || m_.introStep > 7) m_.introStep = 0;
-    if (m_.introStep >= 1) {
-        m_.start->SetEnabled(true);
-        m_.stopper->SetEnabled(false);
-        m_.wintobank->SetEnabled(true);
-        m_.start_pickawin->SetEnabled(false);
-        m_.introStep = 1;
-    }
-    m_.introStep = static_cast<std::int16_t>(m_.introStep + 1);
+    const bool last = m_.introStep >= 1;
+    m_.introStep = static_cast<std::int16_t>(last ? 2 : m_.introStep + 1);
+    return last;
 }
 
 void ReelFeatureIntros::stopper_Click() {
     General& g = m_.g();
     if (g.awardKind == "cashshot") {
         m_.stopper->SetEnabled(false);
-        m_.cashshot->SetEnabled(false);
+        m_.cashShot.Stop();
         m_.wintobank->SetEnabled(true);
         return;
     }
@@ -145,7 +176,7 @@ void ReelFeatureIntros::stopper_Click() {
         m_.stopper->SetEnabled(false);
         m_.PlaySound(m_.turboChoice == 2 ? SoundId::kLucky : SoundId::kWinner);
     }
-    if (m_.yes_no->enabled()) {
+    if (m_.repeatChance.Asking()) {
         m_.repeatChance.repeatPressed = "yes";
         m_.stopper->Show(img::kStopDark);
         m_.stopper->SetEnabled(false);

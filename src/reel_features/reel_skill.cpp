@@ -5,6 +5,22 @@
 
 namespace bj {
 
+void ReelSkill::CreateTimers() {
+    reelskill_ = &m_.AddTimer("reelskill", 100, TimerRole::Sequence, [this] { reelskill_Timer(); });
+    reelskill2_ =
+        &m_.AddTimer("reelskill2", 150, TimerRole::Sequence, [this] { reelskill2_Timer(); });
+    reelskill3_ =
+        &m_.AddTimer("reelskill3", 200, TimerRole::Sequence, [this] { reelskill3_Timer(); });
+}
+
+void ReelSkill::Begin() {
+    reelskill_->SetEnabled(true);
+}
+
+bool ReelSkill::StopsReel(int reel) const {
+    return (reel == 1 && reelskill_->enabled()) || (reel == 3 && reelskill2_->enabled());
+}
+
 void ReelSkill::reelskill_Timer() {
     General& g = m_.g();
     m_.start->SetEnabled(false);
@@ -22,8 +38,8 @@ void ReelSkill::reelskill_Timer() {
 void ReelSkill::StopReel1() {
     m_.hold[1]->Show(img::kHoldDark);
     m_.reels.SetStop(1, m_.g().reelPos1);
-    m_.reelskill->SetEnabled(false);
-    m_.reelskill2->SetEnabled(true);
+    reelskill_->SetEnabled(false);
+    reelskill2_->SetEnabled(true);
 }
 
 void ReelSkill::reelskill2_Timer() {
@@ -36,10 +52,10 @@ void ReelSkill::reelskill2_Timer() {
 
 void ReelSkill::StopReel3() {
     General& g = m_.g();
-    m_.reelskill2->SetEnabled(false);
+    reelskill2_->SetEnabled(false);
     m_.hold[3]->Show(img::kHoldDark);
     if (g.reelSymbol3 == g.reelSymbol1) {
-        m_.reelskill3->SetEnabled(true);
+        reelskill3_->SetEnabled(true);
     } else {
         m_.displayline->SetText("       * UNLUCKY *");
         m_.start->SetEnabled(true);
@@ -54,7 +70,7 @@ void ReelSkill::reelskill3_Timer() {
     m_.reels.SetStop(2, stop);
     if (g.reelSymbol2 == g.reelSymbol3) {
         m_.payTable.CheckWin();
-        m_.reelskill3->SetEnabled(false);
+        reelskill3_->SetEnabled(false);
     }
 }
 

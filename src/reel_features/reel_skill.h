@@ -3,12 +3,18 @@
 namespace bj {
 
 class MainForm;
+class Timer;
 
 // Reel skill: reel 1 runs backwards until hold 1 stops it; reel 3 steps
 // backwards until hold 3 stops it; a match makes reel 2 step on to the same
 // symbol and the win check takes the line.
 class ReelSkill {
 public:
+    // Creates the three reel-skill timers at load; Begin starts reel 1.
+    void CreateTimers();
+    void Begin();
+    // True while the hold button under `reel` stops a turning reel (1 or 3).
+    bool StopsReel(int reel) const;
     explicit ReelSkill(MainForm& m) : m_(m) {}
 
     void reelskill_Timer();
@@ -23,6 +29,9 @@ private:
     static int StepBack(int stop) { return stop - 1 < 1 ? 16 : stop - 1; }
 
     MainForm& m_;
+    Timer* reelskill_ = nullptr;
+    Timer* reelskill2_ = nullptr;
+    Timer* reelskill3_ = nullptr;
 };
 
 }  // namespace bj

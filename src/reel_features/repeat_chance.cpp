@@ -4,14 +4,28 @@
 
 namespace bj {
 
+void RepeatChance::CreateTimers() {
+    start_repeatchance_ = &m_.AddTimer("start_repeatchance", 100, TimerRole::Sequence,
+                                       [this] { start_repeatchance_Timer(); });
+    yes_no_ = &m_.AddTimer("yes_no", 100, TimerRole::Sequence, [this] { yes_no_Timer(); });
+}
+
+void RepeatChance::Begin() {
+    start_repeatchance_->SetEnabled(true);
+}
+
+bool RepeatChance::Asking() const {
+    return yes_no_->enabled();
+}
+
 void RepeatChance::start_repeatchance_Timer() {
     if (repeatChanceStep < 0 || repeatChanceStep > kIntroLastStep) repeatChanceStep = 0;
     const int step = repeatChanceStep;
     if (step == kIntroLastStep) {
         m_.PlaySound(SoundId::kRepeat);
-        m_.yes_no->SetEnabled(true);
+        yes_no_->SetEnabled(true);
         m_.stopper->SetEnabled(true);
-        m_.start_repeatchance->SetEnabled(false);
+        start_repeatchance_->SetEnabled(false);
         repeatChanceStep = 0;
         return;
     }
@@ -38,7 +52,7 @@ void RepeatChance::yes_no_Timer() {
     if (repeatPressed == "yes" && side_shown) {
         const int wanted = WantedSide();
         if (wanted == 0 || wanted == m_.yesNoSide) {
-            m_.yes_no->SetEnabled(false);
+            yes_no_->SetEnabled(false);
             AnswerFeatureOffer();
             return;
         }
@@ -73,7 +87,7 @@ void RepeatChance::AnswerFeatureOffer() {
         }
     } else if (g.awardKind == "winstreak") {
         if (yes) {
-            m_.start_winstreak->SetEnabled(true);
+            m_.intros.Begin(ReelIntro::WinStreak);
         } else if (no) {
             m_.PlaySound(SoundId::kBadHold);
             m_.meters.ShowMeters();

@@ -5,11 +5,18 @@
 namespace bj {
 
 class MainForm;
+class Timer;
 
 // The repeat chance after a jackpot or a win-streak pay-out: YES and NO flash
 // until the stop button is pressed, and the machine's rule picks the side.
 class RepeatChance {
 public:
+    // Creates the repeat chance's two timers at load; Begin starts it (after a
+    // jackpot or a win streak is paid).
+    void CreateTimers();
+    void Begin();
+    // True while the YES/NO question waits for the stop button.
+    bool Asking() const;
     explicit RepeatChance(MainForm& m) : m_(m) {}
 
     void start_repeatchance_Timer();
@@ -28,6 +35,8 @@ public:
 
 private:
     MainForm& m_;
+    Timer* start_repeatchance_ = nullptr;
+    Timer* yes_no_ = nullptr;
 };
 
 }  // namespace bj

@@ -4,6 +4,22 @@
 
 namespace bj {
 
+void SuperHold::CreateTimers() {
+    superhold_ = &m_.AddTimer("superhold", 1000, TimerRole::Offer, [this] { superhold_Timer(); });
+}
+
+void SuperHold::Begin() {
+    superhold_->SetEnabled(true);
+}
+
+bool SuperHold::Running() const {
+    return superhold_->enabled();
+}
+
+void SuperHold::End() {
+    superhold_->SetEnabled(false);
+}
+
 void SuperHold::superhold_Timer() {
     General& g = m_.g();
     if (m_.heldReel1 != "yes" || m_.heldReel2 != "yes" || m_.heldReel3 != "yes")

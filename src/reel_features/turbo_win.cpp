@@ -4,6 +4,18 @@
 
 namespace bj {
 
+void TurboWin::CreateTimers() {
+    turbowin_ = &m_.AddTimer("turbowin", 250, TimerRole::Sequence, [this] { turbowin_Timer(); });
+}
+
+void TurboWin::Begin() {
+    turbowin_->SetEnabled(true);
+}
+
+bool TurboWin::Running() const {
+    return turbowin_->enabled();
+}
+
 int TurboWin::TargetInterval(double w) {
     if (w < 3) return 250;
     if (w < 5) return 175;
@@ -21,7 +33,7 @@ std::string TurboWin::SideText(int side, double w) {
 
 void TurboWin::turbowin_Timer() {
     General& g = m_.g();
-    Timer* timer = m_.turbowin;
+    Timer* timer = turbowin_;
     const double w = g.winAmount;
     const int target = TargetInterval(w);
     if (timer->interval() >= target) timer->SetInterval(target);

@@ -5,11 +5,16 @@
 namespace bj {
 
 class MainForm;
+class Timer;
 
 // Turbo win: a higher/lower gamble on the win, one pound at a time, played on
 // the display line with the stop button until the third lower pick.
 class TurboWin {
 public:
+    // Creates the turbo win's timer at load; Begin starts the feature.
+    void CreateTimers();
+    void Begin();
+    bool Running() const;
     explicit TurboWin(MainForm& m) : m_(m) {}
 
     void turbowin_Timer();
@@ -28,6 +33,7 @@ public:
 
 private:
     MainForm& m_;
+    Timer* turbowin_ = nullptr;
 };
 
 }  // namespace bj

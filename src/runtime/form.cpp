@@ -15,6 +15,10 @@ Form::Form(Runtime& runtime, std::string name, int client_width, int client_heig
 
 Form::~Form() = default;
 
+Host& Form::host() const {
+    return runtime_.host();
+}
+
 void Form::Load() {
     if (loaded_) return;
     controls_.clear();
@@ -156,6 +160,35 @@ Timer& Form::AddTimer(const std::string& name, int interval, bool enabled,
     timers_.push_back(
         std::make_unique<Timer>(runtime_.scheduler(), name, interval, enabled, std::move(handler)));
     return *timers_.back();
+}
+
+void Form::AddControls(const std::vector<ControlDesign>& layout) {
+    for (const ControlDesign& d : layout) {
+        Control& c = AddControl(d.name, d.kind, d.rect);
+        if (d.slot) *d.slot = &c;
+        if (d.own_picture) c.SetOwnPicture(d.own_picture);
+        if (!d.enabled) c.SetEnabled(false);
+        if (d.picture != kNoImage) c.Show(d.picture);
+        if (d.text) c.SetText(d.text);
+        if (d.char_space) c.SetCharSpace(d.char_space);
+    }
+}
+
+Timer& Form::AddTimer(const std::string& name, int interval, TimerRole role,
+                      std::function<void()> handler) {
+    Timer& t = AddTimer(name, interval, false, std::move(handler));
+    t.SetRole(role);
+    return t;
+}
+
+bool Form::AnyRunning(TimerRole role, std::initializer_list<const Timer*> except) const {
+    for (const auto& t : timers_) {
+        if (!t->enabled() || t->role() != role) continue;
+        bool excepted = false;
+        for (const Timer* e : except) excepted = excepted || e == t.get();
+        if (!excepted) return true;
+    }
+    return false;
 }
 
 }  // namespace bj

@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "runtime/control.h"
+#include "runtime/host.h"
 #include "runtime/scheduler.h"
 
 namespace bj {
@@ -34,6 +36,20 @@ enum class Placement {
     BesideOwner,  // near its owner, clear of the owner's controls where the screen allows
 };
 
+// One control of a window's layout: where it goes, what it is, its design state
+// and the member that holds it.
+struct ControlDesign {
+    Control** slot = nullptr;  // set to the new control (may be empty)
+    std::string name;
+    ControlKind kind = ControlKind::Picture;
+    Rect rect;
+    bool enabled = true;
+    ImageId picture = kNoImage;  // shown at creation
+    const char* text = nullptr;
+    const char* own_picture = nullptr;
+    int char_space = 0;  // 0: the display's default
+};
+
 // A window: controls with their design values, timers, menus and the form's own
 // fields (members of the derived class). Loading creates the controls and timers
 // anew from their design values; the fields live on from one visit to the next.
@@ -45,6 +61,8 @@ public:
     Form& operator=(const Form&) = delete;
 
     Runtime& runtime() const { return runtime_; }
+    // The outside world: random draws, clock, message boxes, files, sounds.
+    Host& host() const;
     const std::string& name() const { return name_; }
     int clientWidth() const { return client_width_; }
     int clientHeight() const { return client_height_; }
@@ -99,6 +117,13 @@ public:
     // The control last given the focus (empty: none).
     const std::string& focusName() const { return focus_name_; }
 
+    // Creates a timer, switched off, with its role; a concern creates the
+    // timers it handles while the window loads.
+    Timer& AddTimer(const std::string& name, int interval, TimerRole role,
+                    std::function<void()> handler);
+    // True while any timer of the given role runs (except those in `except`).
+    bool AnyRunning(TimerRole role, std::initializer_list<const Timer*> except = {}) const;
+
     Control& C(const std::string& name) const;
     bool HasControl(const std::string& name) const;
     Timer& T(const std::string& name) const;
@@ -125,6 +150,9 @@ protected:
     virtual bool OnQueryUnload() { return true; }
 
     Control& AddControl(const std::string& name, ControlKind kind, Rect rect);
+    // Creates the controls of a layout table, in its order.
+    void AddControls(const std::vector<ControlDesign>& layout);
+    // A timer of the window's own, switched on at once (side windows).
     Timer& AddTimer(const std::string& name, int interval, bool enabled,
                     std::function<void()> handler);
 

@@ -9,8 +9,8 @@
 namespace bj {
 namespace {
 
-std::vector<ImageInfo> BuildCatalogue() {
-    std::vector<ImageInfo> c;
+// The machine window: reels, buttons, nudge lamps.
+void AddMachinePictures(std::vector<ImageInfo>& c) {
     auto add = [&c](std::string n, int w, int h) { c.push_back({std::move(n), w, h}); };
     // The reel windows of stops 1..16, named from the strip, in three looks.
     for (const char* look : {"", "_dark", "_alldark"}) {
@@ -29,6 +29,11 @@ std::vector<ImageInfo> BuildCatalogue() {
     for (const char* n :
          {"nudge0", "nudge1", "nudge2", "nudge3", "nudge4", "nudge12", "nudge123", "nudge1234"})
         add(n, 101, 180);
+}
+
+// The feature board: trails, ladder, bonus lamps, number reels.
+void AddBoardPictures(std::vector<ImageInfo>& c) {
+    auto add = [&c](std::string n, int w, int h) { c.push_back({std::move(n), w, h}); };
     for (const char* t : {"r", "g", "b"}) {
         for (int i = 1; i <= 13; ++i) {
             int w = i == 13 ? 95 : 47;
@@ -62,6 +67,11 @@ std::vector<ImageInfo> BuildCatalogue() {
     add("stepdark", 40, 73);
     for (int i = 1; i <= 12; ++i) add("dice" + std::to_string(i) + "pic", 80, 73);
     for (int i = 1; i <= 4; ++i) add("spineffect" + std::to_string(i), 80, 73);
+}
+
+// The board background and the side windows.
+void AddWindowPictures(std::vector<ImageInfo>& c) {
+    auto add = [&c](std::string n, int w, int h) { c.push_back({std::move(n), w, h}); };
     add("back", 800, 567);
     for (const char* b : {"back", "reset", "return"}) {
         add(std::string(b) + "light", 97, 35);
@@ -74,6 +84,13 @@ std::vector<ImageInfo> BuildCatalogue() {
     add("reel", 63, 522);
     add("arrow1", 32, 28);
     add("arrow2", 33, 29);
+}
+
+std::vector<ImageInfo> BuildCatalogue() {
+    std::vector<ImageInfo> c;
+    AddMachinePictures(c);
+    AddBoardPictures(c);
+    AddWindowPictures(c);
     return c;
 }
 

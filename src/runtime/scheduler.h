@@ -9,6 +9,22 @@ namespace bj {
 
 class Scheduler;
 
+// What a timer is for, given when it is created.
+enum class TimerRole {
+    // Runs beside play (lamp flashers, display texts, the coin transfer): a
+    // press never waits for it.
+    Ambient,
+    // A game sequence that owns the reels, the meters or the board while it
+    // runs: presses that would start another game wait until it ends.
+    Sequence,
+    // The reels of a paid spin or a spin-in turning: a sequence too, and the
+    // holds and cancel wait for the landing.
+    ReelSpin,
+    // A feature that waits for the player's presses (the super hold): START is
+    // its answer.
+    Offer,
+};
+
 // A timer: an interval in milliseconds, an enabled flag and one handler.
 //  - the first tick comes one interval after it is switched on;
 //  - switching on a running timer keeps its period;
@@ -25,6 +41,8 @@ public:
     const std::string& name() const { return name_; }
     bool enabled() const { return enabled_; }
     int interval() const { return interval_; }
+    TimerRole role() const { return role_; }
+    void SetRole(TimerRole role) { role_ = role; }
     void SetEnabled(bool on);
     void SetInterval(int ms);
 
@@ -34,6 +52,7 @@ private:
     std::string name_;
     int interval_;
     bool enabled_ = false;
+    TimerRole role_ = TimerRole::Ambient;
     std::int64_t due_ = 0;
     std::uint64_t order_ = 0;
     std::function<void()> handler_;

@@ -13,7 +13,7 @@ constexpr std::size_t kBufferSize = 1024;
 
 }  // namespace
 
-AboutForm::AboutForm(Game& game) : Form(game.runtime(), "About", 420, 214), game_(game) {
+AboutForm::AboutForm(Game& game) : Form(game.runtime(), "About", 420, 214) {
     owner_ = &game.main();
     placement_ = Placement::BesideOwner;
     default_button_ = "cmdOK";
@@ -75,11 +75,11 @@ bool AboutForm::StartTool(const std::string& path) {
     std::error_code ec;
     const fs::path program(path);
     if (path.empty() || !program.is_absolute() || !fs::is_regular_file(program, ec)) return false;
-    return game_.host().StartProgram(program.string());
+    return host().StartProgram(program.string());
 }
 
 void AboutForm::StartSysInfo() {
-    Host& host = game_.host();
+    Host& host = Form::host();
     try {
         std::string value;
         if (GetKeyValue(host, kHkeyLocalMachine, kSysInfoKey, "PATH", value)) {

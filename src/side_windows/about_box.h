@@ -54,8 +54,6 @@ private:
     // Starts the tool at a path read from the registry: only an absolute path
     // of an existing file, started directly (no shell, no arguments).
     bool StartTool(const std::string& path);
-
-    Game& game_;
 };
 
 }  // namespace bj

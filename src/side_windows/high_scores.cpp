@@ -126,10 +126,10 @@ void HighscoreForm::Picture1_Click() {
     flashscore->SetEnabled(false);
     Timer1->SetEnabled(false);
     std::string error;
-    if (!data_files::WriteScores(game_.host().ProgramFolder(), g_, error))
-        game_.host().MessageBox("The high scores could not be saved.\n\n" + error, "Bramblejack",
-                                MsgButtons::Ok, MsgIcon::Exclamation);
-    game_.host().Quit();
+    if (!data_files::WriteScores(host().ProgramFolder(), g_, error))
+        host().MessageBox("The high scores could not be saved.\n\n" + error, "Bramblejack",
+                          MsgButtons::Ok, MsgIcon::Exclamation);
+    host().Quit();
 }
 
 void HighscoreForm::Picture2_Click() {

@@ -100,7 +100,7 @@ bool EnternameForm::OnQueryUnload() {
     // Closing the box is leaving without a name: nothing is entered, and the
     // exit that opened it ends the program (both files were written then).
     g_.newScore = 0;
-    game_.host().Quit();
+    host().Quit();
     return true;
 }
 

@@ -18,6 +18,13 @@ protected:
     }
     // The board's hand-over: the award, its win, the entry's step counter left
     // at 1, and the main window's intro timer switched on.
+    void HandOver(ReelIntro intro, const std::string& kind, float win) {
+        g().awardKind = kind;
+        g().winAmount = win;
+        main().introStep = 1;
+        main().intros.Begin(intro);
+    }
+    // The same, naming the intro by its timer.
     void HandOver(Timer* intro, const std::string& kind, float win) {
         g().awardKind = kind;
         g().winAmount = win;

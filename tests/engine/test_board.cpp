@@ -245,8 +245,8 @@ TEST_F(BoardTest, PenceRoundUpShow) {
     board().exit.exitTick = 1;
     Click(*board().collect);
     Run(50);
-    EXPECT_FALSE(board().exittimer->enabled());
-    EXPECT_TRUE(board().bonus_win->enabled());
+    EXPECT_FALSE(board().T("exittimer").enabled());
+    EXPECT_TRUE(board().T("bonus_win").enabled());
     EXPECT_NEAR(board().exit.roundUpBonus, 0.4f, 1e-6);
     std::vector<std::string> texts;
     host.sounds.clear();
@@ -259,7 +259,7 @@ TEST_F(BoardTest, PenceRoundUpShow) {
     EXPECT_EQ(texts, (std::vector<std::string>{" ", "    YOU HAVE WON 1.60", "      * BONUS WIN *",
                                                "         * 0.40 *", "    1.60 + 0.40 IS 2.00"}));
     EXPECT_EQ(host.sounds, (std::vector<std::string>{"bonuswin.wav", "win.wav", "win.wav"}));
-    EXPECT_TRUE(board().exittimer->enabled());
+    EXPECT_TRUE(board().T("exittimer").enabled());
     EXPECT_EQ(Fixed(g().winAmount), "2.00");
     EXPECT_FLOAT_EQ(board().exit.roundUpBonus, 0);
     Run(50 * 15);
@@ -275,7 +275,7 @@ TEST_F(BoardTest, RoundUpAlwaysEnds) {
         g().winAmount = win;
         game->runtime().Dispatch([&] { board().Load(); });
         g().winAmount = win;  // as a game of the board might leave it
-        board().exittimer->SetEnabled(true);
+        board().T("exittimer").SetEnabled(true);
         for (int i = 0; i < 200 && board().loaded(); ++i) Run(50);
         EXPECT_FALSE(board().loaded()) << win;
         const bool paid = win > 0;
@@ -293,7 +293,7 @@ TEST_F(BoardTest, LoserFlashGivesStartBack) {
     board().exit.exitTick = 1;
     g().winAmount = 0;
     main().start->SetEnabled(false);
-    board().exittimer->SetEnabled(true);
+    board().T("exittimer").SetEnabled(true);
     Run(100);
     EXPECT_EQ(BoardText(), "      * L O S E R *");
     Run(50 * 13);
@@ -308,7 +308,7 @@ TEST_F(BoardTest, JackpotRepeaterShowAndPayOut) {
     Run(5000);
     FeatureForm& b = board();
     ASSERT_TRUE(b.loaded());
-    EXPECT_TRUE(b.jackpottimer->enabled());
+    EXPECT_TRUE(b.T("jackpottimer").enabled());
     EXPECT_FALSE(b.hitimer->enabled());
     EXPECT_TRUE(Shows(b.money[11], "m25l"));
     EXPECT_EQ(g().awardKind, "jackpot");
@@ -353,7 +353,7 @@ TEST_F(BoardTest, JackpotRepeaterShowAndPayOut) {
     EXPECT_NEAR(g().bank, 25.0f, 1e-4);
     // The jackpot pay-out hands over to the repeat chance, not to START.
     EXPECT_FALSE(main().start->enabled());
-    EXPECT_TRUE(main().start_repeatchance->enabled());
+    EXPECT_TRUE(main().T("start_repeatchance").enabled());
 }
 
 TEST_F(BoardTest, MoneyLadderRoutines) {
@@ -384,12 +384,12 @@ TEST_F(BoardTest, MoneyLadderRoutines) {
     g().winAmount = 0.4f;
     b.ladder.PayLadderValue();
     EXPECT_FLOAT_EQ(g().winAmount, 0.4f);
-    EXPECT_TRUE(b.exittimer->enabled());
-    b.exittimer->SetEnabled(false);
+    EXPECT_TRUE(b.T("exittimer").enabled());
+    b.T("exittimer").SetEnabled(false);
     b.ladderLevel = 11;
     b.ladder.PayLadderValue();
-    EXPECT_FALSE(b.exittimer->enabled());
-    EXPECT_TRUE(b.jackpottimer->enabled());
+    EXPECT_FALSE(b.T("exittimer").enabled());
+    EXPECT_TRUE(b.T("jackpottimer").enabled());
     b.ladderLevel = 2;
     b.ladder.PayLadderValue();
     EXPECT_EQ(g().winAmount, 1.60f);

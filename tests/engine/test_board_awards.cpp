@@ -98,8 +98,8 @@ TEST_F(AwardsTest, EveryTrailPositionPaysItsPrize) {
         EXPECT_EQ(g().awardKind, c.kind) << where;
         EXPECT_EQ(g().winSpinCount, c.spins) << where;
         EXPECT_EQ(b.winner->enabled(), std::string(c.then) == "winner") << where;
-        EXPECT_EQ(b.exittimer->enabled(), std::string(c.then) == "exit") << where;
-        EXPECT_EQ(b.jackpottimer->enabled(), std::string(c.then) == "jackpot") << where;
+        EXPECT_EQ(b.T("exittimer").enabled(), std::string(c.then) == "exit") << where;
+        EXPECT_EQ(b.T("jackpottimer").enabled(), std::string(c.then) == "jackpot") << where;
         Do([&] { b.Unload(); });
         host.sounds.clear();
     }
@@ -113,10 +113,10 @@ TEST_F(AwardsTest, ACashPrizeGoesThroughTheWinnerShowToTheExit) {
     Run(20);
     EXPECT_EQ(Text(), "     -  W I N N E R  -");
     Run(20 * 23);
-    EXPECT_FALSE(b.exittimer->enabled());
+    EXPECT_FALSE(b.T("exittimer").enabled());
     Run(20);  // tick 25
     EXPECT_FALSE(b.winner->enabled());
-    EXPECT_TRUE(b.exittimer->enabled());
+    EXPECT_TRUE(b.T("exittimer").enabled());
     EXPECT_EQ(Text(), "");
     Run(50 * 20);
     EXPECT_FALSE(b.loaded());

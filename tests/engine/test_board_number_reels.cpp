@@ -167,7 +167,7 @@ TEST_F(NumberReelsTest, ALostBetEndsTheBoardAsALoser) {
     EXPECT_EQ(b.ladderLevel, 10);
     EXPECT_EQ(Text(), "      * L O S E R *");
     EXPECT_FLOAT_EQ(g().winAmount, 0);
-    EXPECT_TRUE(b.exittimer->enabled());
+    EXPECT_TRUE(b.T("exittimer").enabled());
     EXPECT_EQ(host.sounds.back(), "gameover1.wav");
     main().start->SetEnabled(false);
     Run(50 * 16);
@@ -234,7 +234,7 @@ TEST_F(NumberReelsTest, HiLoCashClimbsOnAWinAndLosesARowOnALoss) {
     b.loser->SetEnabled(true);
     Run(100);
     EXPECT_EQ(host.sounds.back(), "win.wav");
-    EXPECT_TRUE(b.exittimer->enabled());
+    EXPECT_TRUE(b.T("exittimer").enabled());
     EXPECT_EQ(g().awardKind, "");
     EXPECT_FALSE(On("hilocash"));
     for (int i = 0; i < 200 && b.loaded(); ++i) Run(50);
@@ -252,7 +252,7 @@ TEST_F(NumberReelsTest, HiLoCashFromTheTopRungPaysTheJackpot) {
     Run(20);
     EXPECT_FLOAT_EQ(g().winAmount, 25.0f);
     EXPECT_EQ(b.ladderLevel, 11);
-    EXPECT_TRUE(b.jackpottimer->enabled());
+    EXPECT_TRUE(b.T("jackpottimer").enabled());
     EXPECT_FALSE(b.hitimer->enabled());
     EXPECT_FALSE(On("hilocash"));
 }
@@ -278,7 +278,7 @@ TEST_F(NumberReelsTest, TheWinnerSpinnerEndsByTheAwardKind) {
         EXPECT_FALSE(b.winner->enabled()) << c.kind;
         EXPECT_EQ(b.resultTick, 1) << c.kind;
         EXPECT_EQ(Text(), "") << c.kind;
-        EXPECT_EQ(b.exittimer->enabled(), c.exit) << c.kind;
+        EXPECT_EQ(b.T("exittimer").enabled(), c.exit) << c.kind;
         EXPECT_EQ(On("skillcash"), c.skillcash) << c.kind;
         EXPECT_FALSE(b.hitimer->enabled()) << c.kind;
         Do([&] { b.Unload(); });

@@ -101,7 +101,7 @@ TEST_F(RunningLightTest, TheTwelfthShotStartsTheJackpotRepeater) {
     EXPECT_EQ(b.shot[12]->backColour(), FeatureForm::kBlue);
     EXPECT_EQ(b.ladderLevel, 12);
     EXPECT_FALSE(b.ladderadd->enabled());
-    EXPECT_TRUE(b.jackpottimer->enabled());
+    EXPECT_TRUE(b.T("jackpottimer").enabled());
     EXPECT_EQ(g().awardKind, "jackpot");
     EXPECT_FALSE(b.hitimer->enabled());
 }
@@ -112,7 +112,7 @@ TEST_F(RunningLightTest, ALadderLevelOutOfRangeStillEndsTheLight) {
     Run(100);
     EXPECT_FALSE(b.ladderadd->enabled());
     EXPECT_EQ(b.ladderLevel, 12);
-    EXPECT_TRUE(b.jackpottimer->enabled());
+    EXPECT_TRUE(b.T("jackpottimer").enabled());
     Do([&] { b.Unload(); });
     // Below empty: the light lands on shot1.
     FeatureForm& c = StartLight("RED", FeatureForm::kRed, 14, -3);

@@ -192,7 +192,7 @@ TEST_F(ShotsTest, AJackpotStartedDuringAShotEndsItAtTheDraw) {
     Click(*b.green[13]);
     EXPECT_TRUE(b.greenbutton->enabled());
     Click(*b.greenbutton);
-    EXPECT_TRUE(b.jackpottimer->enabled());
+    EXPECT_TRUE(b.T("jackpottimer").enabled());
     EXPECT_FLOAT_EQ(g().winAmount, 25.0f);
     Run(50 * 12);  // tick 16 of the shot
     EXPECT_FALSE(b.shots_timer->enabled());

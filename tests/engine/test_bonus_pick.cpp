@@ -99,12 +99,12 @@ TEST_F(BonusTest, PickDrawsTheOutcome) {
         if (c.intro) {
             EXPECT_TRUE(b.T(c.intro).enabled()) << label;
             EXPECT_FLOAT_EQ(g().winAmount, 2.0f) << label;
-            EXPECT_FALSE(b.exittimer->enabled()) << label;
+            EXPECT_FALSE(b.T("exittimer").enabled()) << label;
         } else {
             EXPECT_FALSE(b.hitimer->enabled()) << label;
             EXPECT_EQ(b.ladderLevel, 10) << label;
             EXPECT_FLOAT_EQ(g().winAmount, 0) << label;
-            EXPECT_TRUE(b.exittimer->enabled()) << label;
+            EXPECT_TRUE(b.T("exittimer").enabled()) << label;
             EXPECT_EQ(host.sounds.back(), c.level == 3 ? "gameover2.wav" : "gameover.wav");
             Run(100);  // the exit keeps the LOSE lamp lit
             EXPECT_EQ(LitBonusLamps(), "2") << label;

@@ -17,9 +17,9 @@ TEST_F(CashGamesTest, FastCashRunsItsScript) {
     b.introTick = 1;  // as the blue prize button leaves it
     b.T("start_fastcash").SetEnabled(true);
     Run(21 * 150);
-    EXPECT_FALSE(b.fastcash->enabled());
+    EXPECT_FALSE(b.T("fastcash").enabled());
     Run(150);
-    EXPECT_TRUE(b.fastcash->enabled());
+    EXPECT_TRUE(b.T("fastcash").enabled());
     EXPECT_FALSE(b.T("start_fastcash").enabled());
     EXPECT_EQ(g().awardKind, "fastcash");
     EXPECT_FLOAT_EQ(g().winAmount, 0);
@@ -68,12 +68,12 @@ TEST_F(CashGamesTest, FastCashStopPaysTheRungBelowAboveFive) {
         host.sounds.clear();
         Click(*b.stopfeature);
         EXPECT_EQ(host.sounds, (std::vector<std::string>{"select.wav", "winner.wav"}));
-        EXPECT_FALSE(b.fastcash->enabled());
+        EXPECT_FALSE(b.T("fastcash").enabled());
         EXPECT_FALSE(b.stopfeature->enabled());
         EXPECT_FLOAT_EQ(g().winAmount, c.paid) << c.steps;
         EXPECT_EQ(Rungs(), c.lamps) << c.steps;
-        EXPECT_TRUE(b.exittimer->enabled());
-        EXPECT_FALSE(b.jackpottimer->enabled());
+        EXPECT_TRUE(b.T("exittimer").enabled());
+        EXPECT_FALSE(b.T("jackpottimer").enabled());
         if (c.paid == 0) {
             Run(150);
             EXPECT_EQ(Text(), "      * L O S E R *");
@@ -93,7 +93,7 @@ TEST_F(CashGamesTest, SkillCashSpellsAndClimbsOnTheWholeWord) {
     EXPECT_EQ(Rungs(), "x..........");
     EXPECT_FALSE(b.hitimer->enabled());
     EXPECT_TRUE(b.stopfeature->enabled());
-    EXPECT_TRUE(b.skillcash->enabled());
+    EXPECT_TRUE(b.T("skillcash").enabled());
     EXPECT_EQ(host.sounds, std::vector<std::string>{"fastcash.wav"});
 
     const std::vector<std::string> word = {"     S",
@@ -133,18 +133,18 @@ TEST_F(CashGamesTest, SkillCashSpellsAndClimbsOnTheWholeWord) {
     EXPECT_FLOAT_EQ(g().winAmount, 1.60f);
     EXPECT_EQ(Rungs(), ".x.........");
     EXPECT_TRUE(b.T("winner").enabled());
-    EXPECT_FALSE(b.skillcash->enabled());
+    EXPECT_FALSE(b.T("skillcash").enabled());
     EXPECT_EQ(b.cashGames.skillTick, 1);
 
     // The spinner's end switches skill cash on again; it goes on from tick 1.
     b.T("winner").SetEnabled(false);
-    b.skillcash->SetEnabled(true);
+    b.T("skillcash").SetEnabled(true);
     Run(150);
     EXPECT_EQ(Text(), word[0]);
     Run(150);
     Click(*b.stopfeature);  // a miss: the game ends with 1.60
-    EXPECT_FALSE(b.skillcash->enabled());
-    EXPECT_TRUE(b.exittimer->enabled());
+    EXPECT_FALSE(b.T("skillcash").enabled());
+    EXPECT_TRUE(b.T("exittimer").enabled());
     EXPECT_TRUE(b.stopfeature->enabled());
     EXPECT_FLOAT_EQ(g().winAmount, 1.60f);
 }
@@ -160,17 +160,17 @@ TEST_F(CashGamesTest, SkillCashAtTheTopAndAcrossVisits) {
     EXPECT_EQ(b.ladderLevel, 11);
     EXPECT_FLOAT_EQ(g().winAmount, 25.00f);
     EXPECT_EQ(Rungs(), "..........x");
-    EXPECT_FALSE(b.jackpottimer->enabled());
+    EXPECT_FALSE(b.T("jackpottimer").enabled());
 
     // A miss while the WINNER spinner turns ends the game for good: the
     // spinner stops, so its end cannot start the letters again.
     b.displayline->SetLitColour(kDim);
     Click(*b.stopfeature);
-    EXPECT_TRUE(b.exittimer->enabled());
+    EXPECT_TRUE(b.T("exittimer").enabled());
     EXPECT_FALSE(b.T("winner").enabled());
     EXPECT_EQ(b.resultTick, 1);
     EXPECT_EQ(LitColour(), kBright);
-    EXPECT_FALSE(b.skillcash->enabled());
+    EXPECT_FALSE(b.T("skillcash").enabled());
 
     // The next game goes on with the letters where this one stopped.
     b.cashGames.skillTick = 7;
@@ -209,7 +209,7 @@ TEST_F(CashGamesTest, HiLoCashStartsAtOnePoundAndFlashes) {
     EXPECT_FALSE(b.lo[2]->enabled());
     EXPECT_TRUE(b.hi[3]->enabled());
     EXPECT_TRUE(b.lo[3]->enabled());
-    EXPECT_TRUE(b.hilocash->enabled());
+    EXPECT_TRUE(b.T("hilocash").enabled());
     EXPECT_TRUE(b.hitimer->enabled());
     EXPECT_EQ(host.sounds.back(), "hilo.wav");
     EXPECT_EQ(b.introTick, 0);
@@ -252,11 +252,11 @@ TEST_F(CashGamesTest, StopDispatchOrder) {
 
     // Then the bonus pick, before fast cash.
     g().awardKind = "fastcash";
-    b.fastcash->SetEnabled(true);
+    b.T("fastcash").SetEnabled(true);
     host.draws = {1};
     Click(*b.stopfeature);
     EXPECT_FALSE(b.bonus_timer->enabled());
-    EXPECT_TRUE(b.fastcash->enabled());
+    EXPECT_TRUE(b.T("fastcash").enabled());
     EXPECT_TRUE(b.T("start_step").enabled());
 
     // With no game waiting for it STOP only clicks.

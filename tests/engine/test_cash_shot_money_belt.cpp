@@ -7,9 +7,9 @@ using CashShotTest = ReelFeatureTest;
 using MoneyBeltTest = ReelFeatureTest;
 
 TEST_F(CashShotTest, CycleShowsAmountsAndWinsInWholePounds) {
-    HandOver(main().start_cashshot, "cashshot", 0);
+    HandOver(ReelIntro::CashShot, "cashshot", 0);
     Run(8 * 200);
-    ASSERT_TRUE(main().cashshot->enabled());
+    ASSERT_TRUE(main().T("cashshot").enabled());
     // First cash shot of the run: nothing at the first tick.
     Run(100);
     EXPECT_EQ(Display(), "       * CASH SHOT *");
@@ -41,11 +41,11 @@ TEST_F(CashShotTest, CycleShowsAmountsAndWinsInWholePounds) {
 TEST_F(CashShotTest, PressPaysTheLastAmountAndTheNextShotGoesOn) {
     g().bank = 0;
     main().cashShot.cashShotPos = 9;
-    HandOver(main().start_cashshot, "cashshot", 0);
+    HandOver(ReelIntro::CashShot, "cashshot", 0);
     Run(8 * 200 + 3 * 100);  // positions 9, 10, 11 shown
     Click(*main().stopper);
     EXPECT_FALSE(main().stopper->enabled());
-    EXPECT_FALSE(main().cashshot->enabled());
+    EXPECT_FALSE(main().T("cashshot").enabled());
     EXPECT_TRUE(main().wintobank->enabled());
     EXPECT_EQ(g().winAmount, 8.0f);
     RunUntil([&] { return !main().wintobank->enabled(); });
@@ -54,7 +54,7 @@ TEST_F(CashShotTest, PressPaysTheLastAmountAndTheNextShotGoesOn) {
 
     // The next cash shot starts at position 12; a press before its first tick
     // pays what the board left.
-    HandOver(main().start_cashshot, "cashshot", 3.0f);
+    HandOver(ReelIntro::CashShot, "cashshot", 3.0f);
     Run(8 * 200);
     Click(*main().stopper);
     EXPECT_EQ(g().winAmount, 3.0f);
@@ -99,7 +99,7 @@ TEST_F(MoneyBeltTest, BeltScrollsFromItsHeadAndAPressPaysByItsRunningTime) {
     for (Case c : {Case{"moneybelt", 79, 0.4f}, Case{"supermoneybelt", 145, 3.60f}}) {
         SCOPED_TRACE(c.kind);
         main().scrollPos = 7;  // left by a turbo win
-        HandOver(main().start_moneybelt, c.kind, 0.4f);
+        HandOver(ReelIntro::MoneyBelt, c.kind, 0.4f);
         Run(8 * 200);
         host.sounds.clear();
         Run(150);
@@ -111,7 +111,7 @@ TEST_F(MoneyBeltTest, BeltScrollsFromItsHeadAndAPressPaysByItsRunningTime) {
         Click(*main().stopper);
         EXPECT_EQ(g().winAmount, c.win);
         EXPECT_EQ(host.sounds, (std::vector<std::string>{"select.wav", "collect.wav"}));
-        EXPECT_FALSE(main().moneybelttimer->enabled());
+        EXPECT_FALSE(main().T("moneybelttimer").enabled());
         EXPECT_FALSE(main().stopper->enabled());
         EXPECT_TRUE(main().wintobank->enabled());
         RunUntil([&] { return !main().wintobank->enabled(); });
@@ -122,7 +122,7 @@ TEST_F(MoneyBeltTest, ABeltLeftRunningStopsByItselfOnce) {
     for (const char* kind : {"moneybelt", "supermoneybelt"}) {
         SCOPED_TRACE(kind);
         g().bank = 0;
-        HandOver(main().start_moneybelt, kind, 0);
+        HandOver(ReelIntro::MoneyBelt, kind, 0);
         Run(8 * 200);
         Run(268 * 150);
         EXPECT_EQ(Display(), "0");
@@ -131,7 +131,7 @@ TEST_F(MoneyBeltTest, ABeltLeftRunningStopsByItselfOnce) {
         host.sounds.clear();
         Run(310 * 150);
         EXPECT_EQ(main().scrollPos, 579);
-        EXPECT_TRUE(main().moneybelttimer->enabled());
+        EXPECT_TRUE(main().T("moneybelttimer").enabled());
         Run(150);
         const float win = std::string(kind) == "moneybelt" ? 1.50f : 2.50f;
         EXPECT_EQ(g().winAmount, win);

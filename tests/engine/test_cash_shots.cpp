@@ -87,7 +87,7 @@ TEST_F(CashShotsTest, PickTryAgainAndTheLastShot) {
     EXPECT_FLOAT_EQ(g().winAmount, 2.40f);
     EXPECT_EQ(Text(), "  TAKE 2.40 OR TRY AGAIN");
     EXPECT_EQ(b.cashShotState, "stop");
-    EXPECT_FALSE(b.cashshot_timer->enabled());
+    EXPECT_FALSE(b.T("cashshot_timer").enabled());
     EXPECT_TRUE(b.stopfeature->enabled());
     EXPECT_TRUE(b.collect->enabled());
     Run(130 * 4);
@@ -114,10 +114,10 @@ TEST_F(CashShotsTest, PickTryAgainAndTheLastShot) {
     EXPECT_EQ(b.cashShots, 0);
     EXPECT_EQ(b.shotdisplay->text(), "00");
     EXPECT_EQ(Text(), "    YOU HAVE WON 3.00");
-    EXPECT_TRUE(b.exittimer->enabled());
+    EXPECT_TRUE(b.T("exittimer").enabled());
     EXPECT_FALSE(b.stopfeature->enabled());
     EXPECT_FALSE(b.collect->enabled());
-    EXPECT_FALSE(b.cashshot_buttons->enabled());
+    EXPECT_FALSE(b.T("cashshot_buttons").enabled());
     EXPECT_EQ(b.cashShotState, "");
     EXPECT_FLOAT_EQ(g().winAmount, 3.00f);
     Run(2000);
@@ -132,7 +132,7 @@ TEST_F(CashShotsTest, RungsInPlayAndTheJackpotEnds) {
     host.draws = {3};
     Click(*board().stopfeature);
     EXPECT_EQ(Text(), "    YOU HAVE WON 2.00");
-    EXPECT_TRUE(board().exittimer->enabled());
+    EXPECT_TRUE(board().T("exittimer").enabled());
     Do([&] { board().Unload(); });
 
     // Nine shots or more: all eleven rungs, and a last pick of 25.00 is the
@@ -142,8 +142,8 @@ TEST_F(CashShotsTest, RungsInPlayAndTheJackpotEnds) {
     host.draws = {11};
     Click(*board().stopfeature);
     EXPECT_EQ(g().awardKind, "jackpot");
-    EXPECT_TRUE(board().jackpottimer->enabled());
-    EXPECT_FALSE(board().exittimer->enabled());
+    EXPECT_TRUE(board().T("jackpottimer").enabled());
+    EXPECT_FALSE(board().T("exittimer").enabled());
     Do([&] { board().Unload(); });
 
     StartRun(12);
@@ -160,18 +160,18 @@ TEST_F(CashShotsTest, CollectTakesTheOffer) {
         host.sounds.clear();
         Click(*b.collect);
         EXPECT_EQ(host.sounds.front(), "select.wav");
-        EXPECT_FALSE(b.cashshot_timer->enabled());
-        EXPECT_FALSE(b.cashshot_buttons->enabled());
+        EXPECT_FALSE(b.T("cashshot_timer").enabled());
+        EXPECT_FALSE(b.T("cashshot_buttons").enabled());
         EXPECT_FALSE(b.stopfeature->enabled());
         EXPECT_FALSE(b.collect->enabled());
         EXPECT_EQ(b.cashShotState, "");
         EXPECT_EQ(b.cashShots, 8);  // the rest are kept for later visits
         if (rung == 7) {
             EXPECT_EQ(g().awardKind, "cash");
-            EXPECT_TRUE(b.exittimer->enabled());
+            EXPECT_TRUE(b.T("exittimer").enabled());
         } else {
             EXPECT_EQ(g().awardKind, "jackpot");
-            EXPECT_TRUE(b.jackpottimer->enabled());
+            EXPECT_TRUE(b.T("jackpottimer").enabled());
         }
         Do([&] { b.Unload(); });
     }
@@ -193,7 +193,7 @@ TEST_F(CashShotsTest, EveryRungRefusedComesBackIntoPlay) {
     for (int rung = 1; rung <= 11; ++rung) EXPECT_TRUE(b.money[rung]->enabled());
     Stop();
     Stop({2});
-    EXPECT_TRUE(b.exittimer->enabled());
+    EXPECT_TRUE(b.T("exittimer").enabled());
     EXPECT_FLOAT_EQ(g().winAmount, 1.60f);
 }
 

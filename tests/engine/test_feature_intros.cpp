@@ -22,9 +22,9 @@ TEST_F(IntroTest, GetReadyIntroTicks) {
     const char* frames[4] = {"    >    GET READY    <", "     >   GET READY   <",
                              "      >  GET READY  <", "       > GET READY <"};
     for (int tick = 10; tick <= 21; ++tick) EXPECT_EQ(texts[tick], frames[(tick - 10) % 4]) << tick;
-    EXPECT_FALSE(b.skillcash->enabled());
+    EXPECT_FALSE(b.T("skillcash").enabled());
     Run(150);  // tick 22: the action
-    EXPECT_TRUE(b.skillcash->enabled());
+    EXPECT_TRUE(b.T("skillcash").enabled());
     EXPECT_FALSE(b.T("start_skillcash").enabled());
     EXPECT_EQ(b.introTick, 0);
 }
@@ -32,7 +32,6 @@ TEST_F(IntroTest, GetReadyIntroTicks) {
 TEST_F(IntroTest, HandOversToTheMachineWindow) {
     struct Case {
         const char* intro;
-        Timer* MainForm::*main_timer;
         const char* kind_before;
         const char* title;
         const char* kind_after;
@@ -40,27 +39,23 @@ TEST_F(IntroTest, HandOversToTheMachineWindow) {
     };
     const float same = std::nanf("");
     const Case cases[] = {
-        {"start_barspinner", &MainForm::start_barspinner, "", "      * BAR SPINNER *", "barspinner",
-         same},
-        {"start_cashshot", &MainForm::start_cashshot, "", "       * CASH SHOT *", "cashshot", same},
-        {"start_moneybelt", &MainForm::start_moneybelt, "moneybelt", "      * MONEY BELT *",
-         "moneybelt", same},
-        {"start_moneybelt", &MainForm::start_moneybelt, "supermoneybelt", "   * SUPER MONEY BELT *",
-         "supermoneybelt", same},
-        {"start_moneybelt", &MainForm::start_moneybelt, "cash", "before", "cash", same},
-        {"start_pickawin", &MainForm::start_pickawin, "", "     * CHOOSE A WIN *", "pickawin", 0},
-        {"start_reelskill", &MainForm::start_reelskill, "x", "      * REEL SKILL *", "x", 0},
-        {"start_superhold", &MainForm::start_superhold, "", "      * SUPER HOLD *", "superhold", 0},
-        {"start_turbowin", &MainForm::start_turbowin, "", "       * TURBO WIN *", "turbowin", 3},
-        {"start_winspins", &MainForm::start_winspins, "", "     TAKEN 2 WIN SPINS", "winspins", 0},
-        {"start_winstreak", &MainForm::start_winstreak, "", "     TAKEN WIN STREAK", "winstreak",
-         0},
+        {"start_barspinner", "", "      * BAR SPINNER *", "barspinner", same},
+        {"start_cashshot", "", "       * CASH SHOT *", "cashshot", same},
+        {"start_moneybelt", "moneybelt", "      * MONEY BELT *", "moneybelt", same},
+        {"start_moneybelt", "supermoneybelt", "   * SUPER MONEY BELT *", "supermoneybelt", same},
+        {"start_moneybelt", "cash", "before", "cash", same},
+        {"start_pickawin", "", "     * CHOOSE A WIN *", "pickawin", 0},
+        {"start_reelskill", "x", "      * REEL SKILL *", "x", 0},
+        {"start_superhold", "", "      * SUPER HOLD *", "superhold", 0},
+        {"start_turbowin", "", "       * TURBO WIN *", "turbowin", 3},
+        {"start_winspins", "", "     TAKEN 2 WIN SPINS", "winspins", 0},
+        {"start_winstreak", "", "     TAKEN WIN STREAK", "winstreak", 0},
     };
     for (const Case& c : cases) {
         OpenBoard();
         FeatureForm& b = board();
         MainForm& m = main();
-        Timer* main_timer = m.*c.main_timer;
+        Timer* main_timer = &m.T(c.intro);  // the intro of the same name
         main_timer->SetEnabled(false);
         m.stopper->SetEnabled(false);
         g().awardKind = c.kind_before;
@@ -97,7 +92,7 @@ TEST_F(IntroTest, TurboWinIsOneToFourPounds) {
         Run(22 * 150);
         ASSERT_FALSE(board().loaded());
         EXPECT_FLOAT_EQ(g().winAmount, static_cast<float>(draw));
-        main().start_turbowin->SetEnabled(false);
+        main().T("start_turbowin").SetEnabled(false);
     }
 }
 
@@ -161,10 +156,10 @@ TEST_F(IntroTest, HiLoCashIntroScrollsItsMessage) {
     Run(47 * 150);  // ticks 23 to 69
     EXPECT_EQ(Text(), message);
     EXPECT_TRUE(b.displayline->scroll());
-    EXPECT_FALSE(b.hilocash->enabled());
+    EXPECT_FALSE(b.T("hilocash").enabled());
     Run(150);  // tick 70
     EXPECT_FALSE(b.displayline->scroll());
-    EXPECT_TRUE(b.hilocash->enabled());
+    EXPECT_TRUE(b.T("hilocash").enabled());
     EXPECT_EQ(g().awardKind, "hilocash");
     EXPECT_EQ(b.introTick, 0);
 }

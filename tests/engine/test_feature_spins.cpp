@@ -37,7 +37,7 @@ TEST_F(FeatureSpinTest, WinSpinsPlayEverySpinAndPayTheTotalOnce) {
     g().winSpinCount = 1;
     host.draws = {3};
     host.strict_draws = true;
-    HandOver(main().start_winspins, "winspins", 0);
+    HandOver(ReelIntro::WinSpins, "winspins", 0);
     RunToPayOut();
     ExpectLine("melon", "melon", "melon");
     ExpectPictures("smb", "smb", "smb");
@@ -52,7 +52,7 @@ TEST_F(FeatureSpinTest, WinSpinsPlayEverySpinAndPayTheTotalOnce) {
     g().bank = 0;
     g().winSpinCount = 8;
     host.draws = {1, 2, 3, 4, 5, 6, 7, 2};
-    HandOver(main().start_winspins, "winspins", 0);
+    HandOver(ReelIntro::WinSpins, "winspins", 0);
     std::vector<float> wins;
     while (true) {
         ASSERT_TRUE(RunUntil([&] {
@@ -69,7 +69,7 @@ TEST_F(FeatureSpinTest, WinSpinsPlayEverySpinAndPayTheTotalOnce) {
     EXPECT_EQ(host.CountSound("reelstop.wav"), 24);
     EXPECT_EQ(g().winAmount, 30.0f);  // 28 and the last spin's 2
     EXPECT_EQ(main().featureSpins.winSpinTotal, 0);
-    EXPECT_FALSE(main().start_winspins->enabled());
+    EXPECT_FALSE(main().intros.Running(ReelIntro::WinSpins));
 }
 
 TEST_F(FeatureSpinTest, WinSpinBandsByPayoutPercentage) {
@@ -131,7 +131,7 @@ TEST_F(FeatureSpinTest, BarSpinnerBandsLinesAndWins) {
         {5, "ybar", "ybar", "ybar", "mbs", 10.00f}, {6, "rbar", "rbar", "rbar", "mbb", 15.00f}};
     for (const Spin& s : spins) {
         host.draws = {s.line};
-        HandOver(main().start_barspinner, "barspinner", 0);
+        HandOver(ReelIntro::BarSpinner, "barspinner", 0);
         RunToPayOut();
         ExpectLine(s.a, s.b, s.c);
         EXPECT_TRUE(Shows(main().reel[3], s.picture3)) << s.line;
@@ -145,7 +145,7 @@ TEST_F(FeatureSpinTest, BarSpinWithALineBeyondItsTablePaysTheNamesOnTheLine) {
     g().payoutPercent = 75.5f;
     main().featureSpins.featureSymbol = 7;
     for (int r = 1; r <= 3; ++r) g().reelSymbol(r) = "ybar";
-    HandOver(main().start_barspinner, "barspinner", 0.5f);
+    HandOver(ReelIntro::BarSpinner, "barspinner", 0.5f);
     RunToPayOut();
     EXPECT_EQ(g().winAmount, 10.0f);
     EXPECT_TRUE(Shows(main().reel[1], "effect2"));
@@ -154,7 +154,7 @@ TEST_F(FeatureSpinTest, BarSpinWithALineBeyondItsTablePaysTheNamesOnTheLine) {
 
     g().reelSymbol2 = "bell";
     g().payoutPercent = 75.5f;
-    HandOver(main().start_barspinner, "barspinner", 0.5f);
+    HandOver(ReelIntro::BarSpinner, "barspinner", 0.5f);
     RunToPayOut();
     EXPECT_EQ(g().winAmount, 0.5f);
 }
@@ -162,7 +162,7 @@ TEST_F(FeatureSpinTest, BarSpinWithALineBeyondItsTablePaysTheNamesOnTheLine) {
 TEST_F(FeatureSpinTest, WinStreakSpinAddsToTheStreakAndPaysAtOnce) {
     main().streakTotal = 2.0f;
     host.draws = {7};
-    HandOver(main().start_winstreak, "winstreak", 0);
+    HandOver(ReelIntro::WinStreak, "winstreak", 0);
     Run(8 * 200);
     EXPECT_EQ(Display(), "      * HERE WE GO *");
     RunToPayOut();
@@ -175,7 +175,7 @@ TEST_F(FeatureSpinTest, WinStreakSpinAddsToTheStreakAndPaysAtOnce) {
     RunUntil([&] { return !main().wintobank->enabled(); });
     EXPECT_EQ(main().reel[1]->image(), strip::PictureAt(stop1, strip::Look::Plain));
     EXPECT_EQ(g().reelSymbol1, "rbar");
-    EXPECT_TRUE(main().start_repeatchance->enabled());
+    EXPECT_TRUE(main().T("start_repeatchance").enabled());
 }
 
 TEST_F(FeatureSpinTest, WinSpinsInAGapBeforeAnyFeatureSpinPayNothing) {
@@ -186,7 +186,7 @@ TEST_F(FeatureSpinTest, WinSpinsInAGapBeforeAnyFeatureSpinPayNothing) {
     g().payoutPercent = 70.05f;
     g().winSpinCount = 2;
     g().bank = 1.0f;
-    HandOver(main().start_winspins, "winspins", 0);
+    HandOver(ReelIntro::WinSpins, "winspins", 0);
     RunToPayOut();
     EXPECT_EQ(main().featureSpins.featureSymbol, 0);
     EXPECT_EQ(host.CountSound("reelstop.wav"), 6);
@@ -215,9 +215,9 @@ TEST_F(FeatureSpinTest, RandomSpeedIsDrawnForEveryReel) {
 TEST_F(FeatureSpinTest, AWinSpinRunWithACountOutOfRangeEndsAfterOneSpin) {
     g().winSpinCount = 0;
     host.draws = {1};
-    HandOver(main().start_winspins, "winspins", 0);
+    HandOver(ReelIntro::WinSpins, "winspins", 0);
     RunToPayOut();
-    EXPECT_FALSE(main().start_winspins->enabled());
+    EXPECT_FALSE(main().intros.Running(ReelIntro::WinSpins));
     EXPECT_EQ(g().winAmount, 1.0f);
 }
 

@@ -247,8 +247,8 @@ protected:
         }
         MainForm& m = main();
         if (m.g().nudges > 0 && press(m.hold[1 + turn % 3])) return;
-        if (m.reelskill->enabled() && press(m.hold[1])) return;
-        if (m.reelskill2->enabled() && press(m.hold[3])) return;
+        if (m.T("reelskill").enabled() && press(m.hold[1])) return;
+        if (m.T("reelskill2").enabled() && press(m.hold[3])) return;
         if (turn % 3 == 0) press(m.stopper);
     }
     // Plays until the machine waits for START again; false after `max_ms`.

@@ -64,7 +64,7 @@ TEST_F(HoldsTest, PairStreakOffersAndTheSpinIn) {
     Click(*main().hold[2]);
     EXPECT_EQ(main().pairStreak, 3);
     EXPECT_EQ(main().spinInReady, "true");
-    EXPECT_TRUE(main().letemspin->enabled());
+    EXPECT_TRUE(main().T("letemspin").enabled());
     EXPECT_EQ(host.sounds.back(), "okeydoke.wav");
     EXPECT_TRUE(Shows(main().reel[1], "icp_dark"));
     // A further hold while the streak stands at 3 is a BAD HOLD.
@@ -90,7 +90,7 @@ TEST_F(HoldsTest, BadHoldAndCancelLineTheAllReelsSpinInUpAgain) {
     EXPECT_EQ(main().spinInAll, "true");
     EXPECT_EQ(main().spinInReady, "true");
     EXPECT_EQ(main().badHold, "false");
-    EXPECT_TRUE(main().dontholdany->enabled());
+    EXPECT_TRUE(main().T("dontholdany").enabled());
     EXPECT_EQ(host.sounds.back(), "wand.wav");
 }
 
@@ -105,7 +105,7 @@ TEST_F(HoldsTest, StreakSpinInLandsTheOddReel) {
     g().reelSpeed = 1;
     Click(*main().start);
     EXPECT_FLOAT_EQ(g().credits, 10);  // free
-    EXPECT_TRUE(main().ilikeit->enabled());
+    EXPECT_TRUE(main().T("ilikeit").enabled());
     EXPECT_TRUE(main().start_spin_in->enabled());
     Run(7 * 200);  // the delay
     EXPECT_TRUE(main().reelspin[2]->enabled());
@@ -170,7 +170,8 @@ TEST_F(NudgesTest, ModeAndCountFollowThePercentage) {
                           {91.0f, {3, 3}, 1, 3}, {100.0f, {3, 2}, 1, 2}, {100.5f, {3}, 1, 1},
                           {85.5f, {3, 1}, 1, 1}};
     for (const Case& c : cases) {
-        for (Timer* t : {main().addnudges, main().skill_nudges, main().pseudo_nudges})
+        for (Timer* t :
+             {&main().T("addnudges"), &main().T("skill_nudges"), &main().T("pseudo_nudges")})
             t->SetEnabled(false);
         g().nudges = 0;
         main().holdsOffered = "no";
@@ -206,16 +207,16 @@ TEST_F(NudgesTest, SkillGambleStoppedAfterThreeTicksWinsThree) {
     EXPECT_TRUE(Shows(main().Picture1, "nudge1"));
     Run(800);
     EXPECT_TRUE(Shows(main().Picture1, "nudge123"));
-    EXPECT_FALSE(main().nudgetimer->enabled());
+    EXPECT_FALSE(main().T("nudgetimer").enabled());
     Run(400);  // the fourth tick starts nudging
-    EXPECT_TRUE(main().nudgetimer->enabled());
+    EXPECT_TRUE(main().T("nudgetimer").enabled());
     EXPECT_EQ(host.sounds.back(), "nudgenow.wav");
 }
 
 TEST_F(NudgesTest, NudgingMovesTheReelDownOneStopAndEnds) {
     Line(1, 5, 9);
     g().nudges = 1;
-    main().nudgetimer->SetEnabled(true);
+    main().T("nudgetimer").SetEnabled(true);
     Run(200);
     EXPECT_EQ(Display(), "     YOU HAVE 1 NUDGE");
     Click(*main().hold[1]);
@@ -225,7 +226,7 @@ TEST_F(NudgesTest, NudgingMovesTheReelDownOneStopAndEnds) {
     EXPECT_EQ(main().heldReel1, "no");  // a nudge, not a hold
     host.draws = {6};                   // no holds after nudging
     Run(100);
-    EXPECT_FALSE(main().nudgetimer->enabled());
+    EXPECT_FALSE(main().T("nudgetimer").enabled());
     EXPECT_TRUE(main().start->enabled());
     EXPECT_EQ(Display(), " 0.00               10.00");
     EXPECT_EQ(main().holdsOffered, "no");
@@ -236,7 +237,7 @@ TEST_F(NudgesTest, NudgesAreUsedEvenWithABadHoldLeftOver) {
     main().badHold = "true";
     main().spinInAll = "true";
     g().nudges = 1;
-    main().nudgetimer->SetEnabled(true);
+    main().T("nudgetimer").SetEnabled(true);
     Click(*main().hold[1]);
     EXPECT_EQ(g().reelPos1, 16);
     EXPECT_EQ(g().nudges, 0);
@@ -249,10 +250,10 @@ TEST_F(NudgesTest, ABoardEntryEndsANudgeGambleOfTheSameSpin) {
     main().holdsOffered = "no";
     host.draws = {3};
     main().nudges.AwardNudges();
-    ASSERT_TRUE(main().skill_nudges->enabled());
+    ASSERT_TRUE(main().T("skill_nudges").enabled());
     main().feature_start->SetEnabled(true);
     Run(100);
-    EXPECT_FALSE(main().skill_nudges->enabled());
+    EXPECT_FALSE(main().T("skill_nudges").enabled());
     EXPECT_FALSE(main().stopper->enabled());
     EXPECT_TRUE(main().hold[1]->enabled());
     EXPECT_EQ(g().nudges, 0);
@@ -265,7 +266,7 @@ TEST_F(NudgesTest, APairAfterNudgingLinesUpDontHoldAny) {
     main().nudges.AfterNudges();
     EXPECT_EQ(main().spinInAll, "true");
     EXPECT_EQ(main().spinInReady, "true");
-    EXPECT_TRUE(main().dontholdany->enabled());
+    EXPECT_TRUE(main().T("dontholdany").enabled());
 
     // 95.1 to 9999: never; above 9999 no roll counts and the pair test runs.
     struct Case {
@@ -301,31 +302,31 @@ TEST(DisplayTextsTables, TypingStepsAreComplete) {
 
 TEST_F(HoldsTest, AnimationsEndAsTheyShould) {
     // LET 'EM SPIN from step 0 (first of the run): 71 ticks, then the meters.
-    main().letemspin->SetEnabled(true);
+    main().T("letemspin").SetEnabled(true);
     Run(10);
     EXPECT_EQ(Display(), " 0.00               10.00");
     Run(10);
     EXPECT_EQ(Display(), "       \\");
     Run(50 * 10 + 19 * 100);
-    EXPECT_FALSE(main().letemspin->enabled());
-    EXPECT_EQ(main().letemspin->interval(), 10);
+    EXPECT_FALSE(main().T("letemspin").enabled());
+    EXPECT_EQ(main().T("letemspin").interval(), 10);
     EXPECT_EQ(main().messageStep, 1);
     EXPECT_EQ(Display(), " 0.00               10.00");
     // DONT HOLD ANY from step 1: typed at 10 ms, then slower blinks.
-    main().dontholdany->SetEnabled(true);
+    main().T("dontholdany").SetEnabled(true);
     Run(54 * 10);
     EXPECT_EQ(Display(), "       DONT HOLD ANY");
-    EXPECT_EQ(main().dontholdany->interval(), 100);
+    EXPECT_EQ(main().T("dontholdany").interval(), 100);
     Run(100);
     EXPECT_EQ(Display(), "");
     Run(17 * 100);
-    EXPECT_FALSE(main().dontholdany->enabled());
+    EXPECT_FALSE(main().T("dontholdany").enabled());
     EXPECT_EQ(Display(), " 0.00               10.00");
     // I LIKE IT is left standing.
     main().messageStep = 0;
-    main().ilikeit->SetEnabled(true);
+    main().T("ilikeit").SetEnabled(true);
     Run(51 * 40);
-    EXPECT_FALSE(main().ilikeit->enabled());
+    EXPECT_FALSE(main().T("ilikeit").enabled());
     EXPECT_EQ(Display(), "    *** I LIKE IT ***");
     EXPECT_EQ(main().messageStep, 0);
 }

@@ -146,7 +146,7 @@ TEST_F(SpinInPresses, ThreeInARowOffersNoHoldsAndNoNudges) {
         EXPECT_TRUE(main().feature_start->enabled());
         EXPECT_EQ(main().holdsOffered, "no");
         EXPECT_FALSE(main().stopper->enabled());
-        EXPECT_FALSE(main().skill_nudges->enabled());
+        EXPECT_FALSE(main().T("skill_nudges").enabled());
         EXPECT_EQ(host.CountSound("hold.wav"), 0);
         host.draws.clear();
         Run(100);
@@ -207,16 +207,16 @@ TEST_F(StepAndCollect, StepAndCollectWaitWhileAGameRuns) {
     b.blueTrailPos = 5;
     b.bluebutton->SetEnabled(true);
     Click(*b.bluebutton);
-    for (int n = 0; n < 200 && !b.fastcash->enabled(); ++n) Run(50);
-    ASSERT_TRUE(b.fastcash->enabled());
+    for (int n = 0; n < 200 && !b.T("fastcash").enabled(); ++n) Run(50);
+    ASSERT_TRUE(b.T("fastcash").enabled());
     b.stepbutton->SetEnabled(true);
     Click(*b.stepbutton);
     EXPECT_FALSE(b.collect->enabled());
     EXPECT_FALSE(b.hi[2]->enabled());
     b.collect->SetEnabled(true);
     Click(*b.collect);
-    EXPECT_FALSE(b.exittimer->enabled());
-    EXPECT_TRUE(b.fastcash->enabled());
+    EXPECT_FALSE(b.T("exittimer").enabled());
+    EXPECT_TRUE(b.T("fastcash").enabled());
 }
 
 TEST_F(StepAndCollect, StepAndCollectDuringAHiLoSpinChangeNothing) {
@@ -226,13 +226,13 @@ TEST_F(StepAndCollect, StepAndCollectDuringAHiLoSpinChangeNothing) {
     Click(*b.stepbutton);
     Click(*b.collect);
     EXPECT_FALSE(b.collect->enabled());
-    EXPECT_FALSE(b.exittimer->enabled());
+    EXPECT_FALSE(b.T("exittimer").enabled());
     EXPECT_TRUE(b.stepbutton->enabled());  // still waiting for its turn
     EXPECT_EQ(b.dice1Value, 1);
     // Forced open, COLLECT still waits for the spin.
     b.collect->SetEnabled(true);
     Click(*b.collect);
-    EXPECT_FALSE(b.exittimer->enabled());
+    EXPECT_FALSE(b.T("exittimer").enabled());
     // 12, 3, 8 after 1, 5, 7: green went higher, the bet is lost.
     host.draws = {10};
     for (int n = 0; n < 100 && b.dicespinner->enabled(); ++n) Run(50);

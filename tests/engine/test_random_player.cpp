@@ -240,7 +240,7 @@ TEST_P(RandomPlayer, AlwaysComesBackToStartAndTheMoneyAddsUp) {
         bool idle = false;
         for (int step = 0; step < 4000 && !idle && !exited_; ++step) {
             const bool paying = main().wintobank->enabled();
-            const bool repeat = main().yes_no->enabled();
+            const bool repeat = main().T("yes_no").enabled();
             Run(std::uniform_int_distribution<int>(20, 400)(player_));
             CheckMoney("time", false, true, paying, repeat);
             if (HasFatalFailure()) return;
@@ -263,7 +263,7 @@ TEST_P(RandomPlayer, AlwaysComesBackToStartAndTheMoneyAddsUp) {
     const double credits_at_exit = g().credits;
     for (int step = 0; step < 400 && host.quits == 0; ++step) {
         const bool paying = main().wintobank->enabled();
-        const bool repeat = main().yes_no->enabled();
+        const bool repeat = main().T("yes_no").enabled();
         Run(std::uniform_int_distribution<int>(20, 400)(player_));
         CheckMoney("time after exit", false, true, paying, repeat);
         if (HasFatalFailure()) return;

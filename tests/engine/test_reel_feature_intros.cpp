@@ -51,7 +51,7 @@ TEST_F(ReelIntroTest, MoneyBeltIntroWithAnotherKindWritesNoTitleButStillStarts) 
     main().beltText = "left from before";
     main().scrollPos = 9;
     main().displayline->SetText("ANY");
-    HandOver(main().start_moneybelt, "cashshots", 0);
+    HandOver(ReelIntro::MoneyBelt, "cashshots", 0);
     Run(200);
     EXPECT_EQ(Display(), "ANY");
     Run(200);
@@ -59,7 +59,7 @@ TEST_F(ReelIntroTest, MoneyBeltIntroWithAnotherKindWritesNoTitleButStillStarts) 
     Run(200);
     EXPECT_EQ(Display(), "");
     Run(5 * 200);
-    EXPECT_TRUE(main().moneybelttimer->enabled());
+    EXPECT_TRUE(main().T("moneybelttimer").enabled());
     EXPECT_TRUE(main().stopper->enabled());
     EXPECT_EQ(main().beltText, "left from before");
     EXPECT_EQ(main().scrollPos, 0);
@@ -68,7 +68,7 @@ TEST_F(ReelIntroTest, MoneyBeltIntroWithAnotherKindWritesNoTitleButStillStarts) 
 TEST_F(ReelIntroTest, TurboWinIntroDrawsAWinOnlyWhenThereIsNone) {
     for (float win : {0.0f, 2.5f, -1.0f}) {
         host.draws = {3};
-        HandOver(main().start_turbowin, "turbowin", win);
+        HandOver(ReelIntro::TurboWin, "turbowin", win);
         main().turboChoice = 2;
         main().scrollPos = 7;
         Run(8 * 200);
@@ -76,8 +76,8 @@ TEST_F(ReelIntroTest, TurboWinIntroDrawsAWinOnlyWhenThereIsNone) {
         EXPECT_EQ(host.draws.empty(), win == 0) << win;
         EXPECT_EQ(main().turboChoice, 1);
         EXPECT_EQ(main().scrollPos, 1);
-        EXPECT_TRUE(main().turbowin->enabled());
-        main().turbowin->SetEnabled(false);
+        EXPECT_TRUE(main().T("turbowin").enabled());
+        main().T("turbowin").SetEnabled(false);
         main().stopper->SetEnabled(false);
     }
 }
@@ -91,27 +91,28 @@ TEST_F(ReelIntroTest, SuperHoldIntroGivesStartBackAndLeavesTheStopButton) {
         main().superHoldStep = 3;
         main().holdsOffered = "no";
         host.sounds.clear();
-        HandOver(main().start_superhold, "superhold", 0);
+        HandOver(ReelIntro::SuperHold, "superhold", 0);
         Run(7 * 200);
         EXPECT_FALSE(main().start->enabled());
         Run(200);
         EXPECT_EQ(Display(), "      * SUPER HOLD *");
         EXPECT_TRUE(main().start->enabled());
         EXPECT_EQ(main().stopper->enabled(), stopper);
-        EXPECT_TRUE(main().superhold->enabled());
-        EXPECT_FALSE(main().start_superhold->enabled());
+        EXPECT_TRUE(main().T("superhold").enabled());
+        EXPECT_FALSE(main().intros.Running(ReelIntro::SuperHold));
         EXPECT_EQ(main().savedReelPos1, 4);
         EXPECT_EQ(main().savedReelPos2, 9);
         EXPECT_EQ(main().savedReelPos3, 16);
         EXPECT_EQ(main().superHoldStep, 0);
         EXPECT_EQ(main().holdsOffered, "yes");
         EXPECT_TRUE(host.sounds.empty());
-        main().superhold->SetEnabled(false);
+        main().T("superhold").SetEnabled(false);
     }
 }
 
 TEST_F(ReelIntroTest, SilentIntrosWaitEightTicksThenSpin) {
-    for (Timer* intro : {main().start_winspins, main().start_winstreak, main().start_barspinner}) {
+    for (Timer* intro : {&main().T("start_winspins"), &main().T("start_winstreak"),
+                         &main().T("start_barspinner")}) {
         SCOPED_TRACE(intro->name());
         main().displayline->SetText("KEEP");
         main().stopper->SetEnabled(true);
@@ -139,13 +140,13 @@ TEST_F(ReelIntroTest, AStepCounterLeftOutOfRangeStartsTheIntroAgain) {
         int ticks;
     };
     for (Case c : {Case{5, 4}, Case{0, 9}, Case{9, 9}, Case{-4, 9}, Case{30000, 9}}) {
-        HandOver(main().start_cashshot, "cashshot", 0);
+        HandOver(ReelIntro::CashShot, "cashshot", 0);
         main().introStep = static_cast<std::int16_t>(c.step);
         Run(static_cast<std::int64_t>(c.ticks - 1) * 200);
-        EXPECT_FALSE(main().cashshot->enabled()) << c.step;
+        EXPECT_FALSE(main().T("cashshot").enabled()) << c.step;
         Run(200);
-        EXPECT_TRUE(main().cashshot->enabled()) << c.step;
-        main().cashshot->SetEnabled(false);
+        EXPECT_TRUE(main().T("cashshot").enabled()) << c.step;
+        main().T("cashshot").SetEnabled(false);
         main().stopper->SetEnabled(false);
     }
 }
@@ -159,13 +160,13 @@ TEST_F(ReelIntroTest, PickAWinEndsAtItsFirstTickAndPaysNothing) {
     g().winAmount = 0;
     g().awardKind = "pickawin";
     main().stopper->SetEnabled(true);
-    main().start_pickawin->SetEnabled(true);
+    main().T("start_pickawin").SetEnabled(true);
     // A press before the first tick plays nothing and changes nothing.
     Click(*main().stopper);
     EXPECT_TRUE(main().stopper->enabled());
     EXPECT_TRUE(host.sounds.empty());
     Run(200);
-    EXPECT_FALSE(main().start_pickawin->enabled());
+    EXPECT_FALSE(main().intros.Running(ReelIntro::PickAWin));
     EXPECT_FALSE(main().stopper->enabled());
     EXPECT_TRUE(main().start->enabled());
     EXPECT_TRUE(main().wintobank->enabled());
@@ -176,15 +177,15 @@ TEST_F(ReelIntroTest, PickAWinEndsAtItsFirstTickAndPaysNothing) {
     EXPECT_EQ(g().bank, 3.0f);
     EXPECT_EQ(g().lastWin, 1.6f);
     EXPECT_TRUE(main().start->enabled());
-    EXPECT_FALSE(main().start_repeatchance->enabled());
+    EXPECT_FALSE(main().T("start_repeatchance").enabled());
     // From a counter of 0 it takes one tick more; beyond its steps counts as 0.
     for (int step : {0, 8, -2}) {
         main().introStep = static_cast<std::int16_t>(step);
-        main().start_pickawin->SetEnabled(true);
+        main().T("start_pickawin").SetEnabled(true);
         Run(200);
-        EXPECT_TRUE(main().start_pickawin->enabled()) << step;
+        EXPECT_TRUE(main().intros.Running(ReelIntro::PickAWin)) << step;
         Run(200);
-        EXPECT_FALSE(main().start_pickawin->enabled()) << step;
+        EXPECT_FALSE(main().intros.Running(ReelIntro::PickAWin)) << step;
         Run(3000);
     }
 }
@@ -199,12 +200,12 @@ TEST_F(ReelIntroTest, StopDuringTurboWinPlaysOneSoundAndNothingElse) {
         EXPECT_EQ(host.sounds, std::vector<std::string>{choice == 2 ? "lucky.wav" : "winner.wav"});
         EXPECT_FALSE(main().stopper->enabled());
         EXPECT_FALSE(main().wintobank->enabled());
-        EXPECT_FALSE(main().addnudges->enabled());
+        EXPECT_FALSE(main().T("addnudges").enabled());
     }
 }
 
 TEST_F(ReelIntroTest, StopStillEndsTheNudgeGambles) {
-    for (Timer* gamble : {main().skill_nudges, main().pseudo_nudges}) {
+    for (Timer* gamble : {&main().T("skill_nudges"), &main().T("pseudo_nudges")}) {
         g().awardKind = "";
         gamble->SetEnabled(true);
         main().stopper->SetEnabled(true);
@@ -214,8 +215,8 @@ TEST_F(ReelIntroTest, StopStillEndsTheNudgeGambles) {
         EXPECT_FALSE(main().stopper->enabled());
         EXPECT_TRUE(main().hold[2]->enabled());
         EXPECT_TRUE(Shows(main().hold[3], "holdpiclight"));
-        EXPECT_TRUE(main().addnudges->enabled());
-        main().addnudges->SetEnabled(false);
+        EXPECT_TRUE(main().T("addnudges").enabled());
+        main().T("addnudges").SetEnabled(false);
     }
 }
 

@@ -12,9 +12,9 @@ protected:
         main().reels.SetStop(3, stop3);
         main().spinFrame = 1;
         main().holdsOffered = "no";
-        HandOver(main().start_reelskill, "", 0);
+        HandOver(ReelIntro::ReelSkill, "", 0);
         Run(8 * 200);
-        ASSERT_TRUE(main().reelskill->enabled());
+        ASSERT_TRUE(main().T("reelskill").enabled());
     }
 };
 
@@ -36,7 +36,7 @@ TEST_F(ReelSkillTest, StageOneRunsReelOneBackwardsUnderTheBlur) {
     Click(*main().hold[3]);
     Click(*main().hold[2]);
     EXPECT_EQ(main().heldReel3, "no");
-    EXPECT_TRUE(main().reelskill->enabled());
+    EXPECT_TRUE(main().T("reelskill").enabled());
 }
 
 TEST_F(ReelSkillTest, AMatchNudgesReelTwoToTheLineAndTheWinCheckOpensTheBoard) {
@@ -47,11 +47,11 @@ TEST_F(ReelSkillTest, AMatchNudgesReelTwoToTheLineAndTheWinCheckOpensTheBoard) {
     EXPECT_EQ(g().reelSymbol1, "gbar");
     EXPECT_TRUE(Shows(main().reel[1], "pbs"));
     EXPECT_TRUE(Shows(main().hold[1], "holdpicdark"));
-    EXPECT_FALSE(main().reelskill->enabled());
-    ASSERT_TRUE(main().reelskill2->enabled());
+    EXPECT_FALSE(main().T("reelskill").enabled());
+    ASSERT_TRUE(main().T("reelskill2").enabled());
     // Hold 1 again is no stop now.
     Click(*main().hold[1]);
-    EXPECT_TRUE(main().reelskill2->enabled());
+    EXPECT_TRUE(main().T("reelskill2").enabled());
     Run(150);  // reel 3 at 13, an odd stop
     EXPECT_EQ(Display(), "    * MATCH 1ST REEL *");
     EXPECT_EQ(g().reelSymbol3, "melon");
@@ -61,15 +61,15 @@ TEST_F(ReelSkillTest, AMatchNudgesReelTwoToTheLineAndTheWinCheckOpensTheBoard) {
     EXPECT_EQ(host.CountSound("dong.wav"), 2);
     Click(*main().hold[3]);
     EXPECT_TRUE(Shows(main().hold[3], "holdpicdark"));
-    EXPECT_FALSE(main().reelskill2->enabled());
-    ASSERT_TRUE(main().reelskill3->enabled());
+    EXPECT_FALSE(main().T("reelskill2").enabled());
+    ASSERT_TRUE(main().T("reelskill3").enabled());
     // Reel 2 steps back from 7: 6, 5, 4, then 3 is gbar.
     Run(3 * 200);
-    EXPECT_TRUE(main().reelskill3->enabled());
+    EXPECT_TRUE(main().T("reelskill3").enabled());
     EXPECT_EQ(Display(), "    * NUDGING REEL 2 *");
     Run(200);
     EXPECT_EQ(g().reelPos2, 3);
-    EXPECT_FALSE(main().reelskill3->enabled());
+    EXPECT_FALSE(main().T("reelskill3").enabled());
     EXPECT_EQ(g().winAmount, 7.0f);
     EXPECT_TRUE(main().feature_start->enabled());
     EXPECT_EQ(host.CountSound("dong.wav"), 6);
@@ -85,7 +85,7 @@ TEST_F(ReelSkillTest, AMissIsUnluckyAndNamesAreComparedWhole) {
     Click(*main().hold[3]);
     EXPECT_EQ(Display(), "       * UNLUCKY *");
     EXPECT_TRUE(main().start->enabled());
-    EXPECT_FALSE(main().reelskill3->enabled());
+    EXPECT_FALSE(main().T("reelskill3").enabled());
     EXPECT_FALSE(main().feature_start->enabled());
     EXPECT_EQ(g().winAmount, 0.0f);
 }
@@ -97,11 +97,11 @@ TEST_F(ReelSkillTest, ReelTwoAlreadyOnTheSymbolStillTurnsAFullRound) {
     Click(*main().hold[1]);
     Run(150);
     Click(*main().hold[3]);
-    ASSERT_TRUE(main().reelskill3->enabled());
+    ASSERT_TRUE(main().T("reelskill3").enabled());
     Run(15 * 200);
-    EXPECT_TRUE(main().reelskill3->enabled());
+    EXPECT_TRUE(main().T("reelskill3").enabled());
     Run(200);
-    EXPECT_FALSE(main().reelskill3->enabled());
+    EXPECT_FALSE(main().T("reelskill3").enabled());
     EXPECT_EQ(g().reelPos2, 7);
     EXPECT_EQ(g().winAmount, 5.0f);
 }
@@ -112,9 +112,9 @@ protected:
         main().reels.SetStop(1, stop1);
         main().reels.SetStop(2, stop2);
         main().reels.SetStop(3, stop3);
-        HandOver(main().start_superhold, "superhold", 0);
+        HandOver(ReelIntro::SuperHold, "superhold", 0);
         Run(8 * 200);
-        ASSERT_TRUE(main().superhold->enabled());
+        ASSERT_TRUE(main().T("superhold").enabled());
         host.sounds.clear();
     }
 };
@@ -142,7 +142,7 @@ TEST_F(SuperHoldTest, UnheldReelsRockBackAndForthAndHeldReelsStay) {
     EXPECT_EQ(g().reelSymbol3, "melon");
     Run(1000);
     EXPECT_EQ(g().reelPos3, 7);  // the pattern goes on with its step 5, a move back
-    EXPECT_TRUE(main().superhold->enabled());
+    EXPECT_TRUE(main().T("superhold").enabled());
 }
 
 TEST_F(SuperHoldTest, AllHeldTicksSilentlyAndStartPlaysTheHeldStops) {
@@ -161,7 +161,7 @@ TEST_F(SuperHoldTest, AllHeldTicksSilentlyAndStartPlaysTheHeldStops) {
     g().credits = 5.0f;
     host.draws = {7, 7, 6, 6};
     Click(*main().start);
-    EXPECT_FALSE(main().superhold->enabled());
+    EXPECT_FALSE(main().T("superhold").enabled());
     Run(3000);
     EXPECT_EQ(g().reelPos1, 4);
     EXPECT_EQ(g().credits, 4.75f);

@@ -11,18 +11,18 @@ protected:
         g().winAmount = win;
         main().wintobank->SetEnabled(true);
         ASSERT_TRUE(RunUntil([&] { return !main().wintobank->enabled(); }, 100));
-        ASSERT_TRUE(main().start_repeatchance->enabled());
+        ASSERT_TRUE(main().T("start_repeatchance").enabled());
         EXPECT_FALSE(main().start->enabled());
     }
     // Runs the intro to the flasher.
     void RunIntro() {
-        ASSERT_TRUE(RunUntil([&] { return main().yes_no->enabled(); }, 100));
+        ASSERT_TRUE(RunUntil([&] { return main().T("yes_no").enabled(); }, 100));
     }
     // Presses stop and runs until the flasher stops; the ticks it took.
     int PressAndAnswer() {
         Click(*main().stopper);
         int ticks = 0;
-        while (main().yes_no->enabled() && ticks < 100) {
+        while (main().T("yes_no").enabled() && ticks < 100) {
             Run(100);
             ++ticks;
         }
@@ -44,7 +44,7 @@ TEST_F(RepeatChanceTest, IntroThenTheFlasherStartsOnYesAfterStartUp) {
     EXPECT_EQ(shown, (std::vector<std::string>{t, t, "", t, "", t, "", t, "", t, t}));
     EXPECT_EQ(host.sounds, (std::vector<std::string>{"lucky2.wav", "repeat.wav"}));
     EXPECT_TRUE(main().stopper->enabled());
-    EXPECT_TRUE(main().yes_no->enabled());
+    EXPECT_TRUE(main().T("yes_no").enabled());
     EXPECT_EQ(rc().repeatChanceStep, 0);
     Run(100);
     EXPECT_EQ(Display(), "YES    REPEAT CHANCE");
@@ -79,7 +79,7 @@ TEST_F(RepeatChanceTest, TheRuleDecidesWhereTheFlasherStops) {
         rc().repeatCount = static_cast<std::int16_t>(c.count);
         // The flasher shows the side before the press.
         main().yesNoSide = static_cast<std::int16_t>(c.side_at_press == 1 ? 2 : 1);
-        main().yes_no->SetEnabled(true);
+        main().T("yes_no").SetEnabled(true);
         main().stopper->SetEnabled(true);
         Run(100);
         EXPECT_EQ(main().yesNoSide, c.side_at_press);
@@ -88,7 +88,8 @@ TEST_F(RepeatChanceTest, TheRuleDecidesWhereTheFlasherStops) {
         EXPECT_EQ(rc().repeatPressed, "no");
         EXPECT_TRUE(Shows(main().stopper, "stoppicdark"));
         // Stop what the answer started.
-        for (Timer* t : {main().wintobank, main().start_winstreak}) t->SetEnabled(false);
+        main().wintobank->SetEnabled(false);
+        main().T("start_winstreak").SetEnabled(false);
         Run(100);
     }
 }
@@ -110,7 +111,7 @@ TEST_F(RepeatChanceTest, JackpotYesBuysAnotherJackpotForTwentyFivePence) {
     RunUntil([&] { return !main().wintobank->enabled(); }, 100);
     EXPECT_NEAR(g().bank, 25.0f, 1e-3);
     // The pay-out leads into the next repeat chance.
-    EXPECT_TRUE(main().start_repeatchance->enabled());
+    EXPECT_TRUE(main().T("start_repeatchance").enabled());
 }
 
 TEST_F(RepeatChanceTest, TheFourthJackpotOfferInARowStopsOnNo) {
@@ -124,7 +125,7 @@ TEST_F(RepeatChanceTest, TheFourthJackpotOfferInARowStopsOnNo) {
         if (offer < 4) {
             EXPECT_EQ(rc().repeatAnswer, "yes") << offer;
             EXPECT_EQ(rc().repeatCount, offer);
-            RunUntil([&] { return main().start_repeatchance->enabled(); }, 100);
+            RunUntil([&] { return main().T("start_repeatchance").enabled(); }, 100);
         }
     }
     EXPECT_EQ(rc().repeatAnswer, "no");
@@ -142,14 +143,14 @@ TEST_F(RepeatChanceTest, WinStreakGoesOnUntilItsTotalPassesTenPounds) {
     g().payoutPercent = 200;
     main().streakTotal = 0;
     host.draws = {6};
-    HandOver(main().start_winstreak, "winstreak", 0);
-    ASSERT_TRUE(RunUntil([&] { return main().yes_no->enabled(); }));
+    HandOver(ReelIntro::WinStreak, "winstreak", 0);
+    ASSERT_TRUE(RunUntil([&] { return main().T("yes_no").enabled(); }));
     EXPECT_EQ(main().streakTotal, 10.0f);
     PressAndAnswer();
     EXPECT_EQ(rc().repeatAnswer, "yes");
-    EXPECT_TRUE(main().start_winstreak->enabled());
+    EXPECT_TRUE(main().intros.Running(ReelIntro::WinStreak));
     host.draws = {1};
-    ASSERT_TRUE(RunUntil([&] { return main().yes_no->enabled(); }));
+    ASSERT_TRUE(RunUntil([&] { return main().T("yes_no").enabled(); }));
     EXPECT_EQ(main().streakTotal, 11.0f);
     rc().repeatCount = 2;
     PressAndAnswer();

@@ -25,8 +25,9 @@ protected:
     // Clears what the last game left running (board entry, nudges) so that the
     // next press plays.
     void Ready() {
-        for (Timer* t : {main().feature_start, main().addnudges, main().nudgetimer,
-                         main().pseudo_nudges, main().skill_nudges, main().dontholdany})
+        for (Timer* t :
+             {main().feature_start, &main().T("addnudges"), &main().T("nudgetimer"),
+              &main().T("pseudo_nudges"), &main().T("skill_nudges"), &main().T("dontholdany")})
             t->SetEnabled(false);
         g().nudges = 0;
         g().credits = 10;
@@ -209,7 +210,7 @@ TEST_F(SpinTest, LastCreditsEndWithStartDark) {
 
 TEST_F(SpinTest, APressWhileAnotherSequenceRunsChangesNothing) {
     for (Timer* busy : {main().reelspin[2], main().feature_start, main().wintobank,
-                        main().nudgetimer, main().start_spin_in, main().yes_no}) {
+                        &main().T("nudgetimer"), main().start_spin_in, &main().T("yes_no")}) {
         busy->SetEnabled(true);
         const float credits = g().credits;
         g().winAmount = 1;
@@ -221,10 +222,37 @@ TEST_F(SpinTest, APressWhileAnotherSequenceRunsChangesNothing) {
         busy->SetEnabled(false);
     }
     // Super hold does not hold the start back: the next start ends it.
-    main().superhold->SetEnabled(true);
+    main().T("superhold").SetEnabled(true);
     host.draws = {5, 6, 7};
     Press();
-    EXPECT_FALSE(main().superhold->enabled());
+    EXPECT_FALSE(main().T("superhold").enabled());
+    EXPECT_TRUE(main().reelspin[1]->enabled());
+}
+
+// Every sequence of the machine window holds START back by its role alone, a
+// sequence added later included; the lamps and texts never do.
+TEST_F(SpinTest, EverySequenceByItsRoleHoldsStartBack) {
+    Timer& added = main().AddTimer("added_sequence", 100, TimerRole::Sequence, [] {});
+    int sequences = 0;
+    for (const auto& t : main().timers()) {
+        if (t->role() != TimerRole::Sequence && t->role() != TimerRole::ReelSpin) continue;
+        ++sequences;
+        t->SetEnabled(true);
+        const float credits = g().credits;
+        main().start->SetEnabled(true);
+        Press();
+        EXPECT_FLOAT_EQ(g().credits, credits) << t->name();
+        t->SetEnabled(false);
+    }
+    EXPECT_GE(sequences, 30);
+    added.SetEnabled(false);
+    for (const char* ambient : {"dontholdany", "letemspin", "ilikeit"}) {
+        EXPECT_EQ(main().T(ambient).role(), TimerRole::Ambient) << ambient;
+        main().T(ambient).SetEnabled(true);
+    }
+    main().start->SetEnabled(true);
+    host.draws = {5, 6, 7};
+    Press();
     EXPECT_TRUE(main().reelspin[1]->enabled());
 }
 

@@ -6,9 +6,9 @@ namespace {
 class TurboWinTest : public ReelFeatureTest {
 protected:
     void StartTurbo(float win) {
-        HandOver(main().start_turbowin, "turbowin", win);
+        HandOver(ReelIntro::TurboWin, "turbowin", win);
         Run(8 * 200);
-        ASSERT_TRUE(main().turbowin->enabled());
+        ASSERT_TRUE(main().T("turbowin").enabled());
         host.sounds.clear();
     }
     // Waits for the offer of a side (1 lower, 2 higher), presses, and plays the
@@ -17,7 +17,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return main().turboChoice == (side == 1 ? 2 : 1); }, 1, 5000));
         Click(*main().stopper);
         ASSERT_TRUE(RunUntil(
-            [&] { return main().stopper->enabled() || !main().turbowin->enabled(); }, 1, 5000));
+            [&] { return main().stopper->enabled() || !main().T("turbowin").enabled(); }, 1, 5000));
     }
 };
 
@@ -46,9 +46,9 @@ TEST_F(TurboWinTest, OffersAlternateAndAHigherPickScrollsLeftThenAddsAPound) {
     EXPECT_EQ(g().winAmount, 3.0f);
     EXPECT_TRUE(main().stopper->enabled());
     EXPECT_EQ(host.sounds.back(), "hilo.wav");
-    EXPECT_EQ(main().turbowin->interval(), 250);
+    EXPECT_EQ(main().T("turbowin").interval(), 250);
     Run(250);  // the next offer runs at the win's faster pace
-    EXPECT_EQ(main().turbowin->interval(), 175);
+    EXPECT_EQ(main().T("turbowin").interval(), 175);
     EXPECT_EQ(Display(), TurboWin::SideText(1, 3));
 
     // A lower pick back to 2 scrolls right and keeps the faster pace.
@@ -62,21 +62,21 @@ TEST_F(TurboWinTest, OffersAlternateAndAHigherPickScrollsLeftThenAddsAPound) {
     EXPECT_EQ(g().winAmount, 2.0f);
     EXPECT_EQ(main().turboWin.turboStrikes, 1);
     Run(175);
-    EXPECT_EQ(main().turbowin->interval(), 175);
+    EXPECT_EQ(main().T("turbowin").interval(), 175);
 }
 
 TEST_F(TurboWinTest, FromFifteenPoundsTheSidesAlternateEvery50ms) {
     StartTurbo(15.0f);
     Run(250);
-    EXPECT_EQ(main().turbowin->interval(), 50);
+    EXPECT_EQ(main().T("turbowin").interval(), 50);
     Run(50);
     EXPECT_EQ(Display(), TurboWin::SideText(2, 15));
     Click(*main().stopper);
     Run(50);
-    EXPECT_EQ(main().turbowin->interval(), 100);
+    EXPECT_EQ(main().T("turbowin").interval(), 100);
     Run(9 * 100);
     EXPECT_EQ(g().winAmount, 16.0f);
-    EXPECT_EQ(main().turbowin->interval(), 50);
+    EXPECT_EQ(main().T("turbowin").interval(), 50);
 }
 
 TEST_F(TurboWinTest, ThirdLowerPickEndsItAndAWinOfZeroOrLessPaysNothing) {
@@ -89,9 +89,9 @@ TEST_F(TurboWinTest, ThirdLowerPickEndsItAndAWinOfZeroOrLessPaysNothing) {
         EXPECT_EQ(g().winAmount, left);
     }
     EXPECT_EQ(main().turboWin.turboStrikes, 0);
-    EXPECT_FALSE(main().turbowin->enabled());
+    EXPECT_FALSE(main().T("turbowin").enabled());
     EXPECT_FALSE(main().stopper->enabled());
-    EXPECT_EQ(main().turbowin->interval(), 250);
+    EXPECT_EQ(main().T("turbowin").interval(), 250);
     EXPECT_TRUE(main().wintobank->enabled());
     EXPECT_EQ(host.CountSound("hilo.wav"), 4);
     EXPECT_EQ(host.CountSound("lucky.wav"), 3);
@@ -106,7 +106,7 @@ TEST_F(TurboWinTest, APressBeforeTheFirstOfferStillGoesOn) {
     Click(*main().stopper);
     Run(250 + 9 * 100);
     EXPECT_EQ(g().winAmount, 3.0f);
-    EXPECT_GT(main().turbowin->interval(), 0);
+    EXPECT_GT(main().T("turbowin").interval(), 0);
     Run(250);
     EXPECT_EQ(Display(), TurboWin::SideText(1, 3));
 }

@@ -20,7 +20,7 @@ void KestrelForm::OnLoad() {
     // The image store is part of the program and ready before any window loads.
     game_.main().Load();
     // The start-up sound plays whatever the sound setting says.
-    game_.host().PlaySound(SoundId::kSparkle);
+    host().PlaySound(SoundId::kSparkle);
 }
 
 void KestrelForm::Timer1_Timer() {
