@@ -162,7 +162,7 @@ int Play(int argc, char** argv, double seconds, const fs::path& sounds) {
                 front_end.Run([&] { game.feature().cashShotsGame.collect_Click(); });
             } else if (m.stopper->enabled()) {
                 front_end.Run([&] { m.stopper_Click(); });
-            } else if (m.g().nudges > 0 && m.nudgetimer->enabled()) {
+            } else if (m.g().nudges > 0 && m.T("nudgetimer").enabled()) {
                 front_end.Run([&] { m.holds.hold_Click(1); });
             } else if (m.start->enabled() && !m.spin.ReelsOrMetersBusy() &&
                        !game.feature().loaded()) {
