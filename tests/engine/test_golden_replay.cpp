@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "game_fixture.h"
+#include "plain_player.h"
 #include "state/money.h"
 
 namespace bj::testing {
@@ -225,31 +226,13 @@ protected:
         return !board().loaded() && m.enabled() && m.start->enabled() &&
                !m.spin.ReelsOrMetersBusy() && !m.banktocredits->enabled();
     }
-    // A plain player: one look every quarter second, pressing whatever invites a
-    // press in a fixed order (prizes before gambles, a collect now and then).
+    // The plain player, one look every quarter second.
     void PressSomething(int turn) {
-        auto press = [this](Control* c) {
+        testing::PressSomething(main(), board(), turn, [this](Control* c) {
             if (!c || !c->enabled() || !c->visible() || !c->onClick) return false;
             Click(*c);
             return true;
-        };
-        if (board().loaded()) {
-            FeatureForm& b = board();
-            Control* order[] = {b.stopfeature, b.redbutton, b.greenbutton, b.bluebutton,
-                                b.shotbox,     b.shoot,     b.stepbutton,  nullptr};
-            for (Control* c : order)
-                if (press(c)) return;
-            if (turn % 7 == 0 && press(b.collect)) return;
-            for (int i = 1; i <= 3; ++i)
-                if (press(turn % 2 ? b.hi[i] : b.lo[i])) return;
-            press(b.collect);
-            return;
-        }
-        MainForm& m = main();
-        if (m.g().nudges > 0 && press(m.hold[1 + turn % 3])) return;
-        if (m.T("reelskill").enabled() && press(m.hold[1])) return;
-        if (m.T("reelskill2").enabled() && press(m.hold[3])) return;
-        if (turn % 3 == 0) press(m.stopper);
+        });
     }
     // Plays until the machine waits for START again; false after `max_ms`.
     bool PlayToIdle(std::int64_t max_ms) {

@@ -1,6 +1,7 @@
 // Whole-game properties: whatever the board awards and however the player
 // answers, the machine always comes back to a state where START can be pressed.
 #include "game_fixture.h"
+#include "plain_player.h"
 
 namespace bj::testing {
 namespace {
@@ -28,24 +29,7 @@ protected:
             Click(*c);
             return true;
         };
-        if (board().loaded()) {
-            FeatureForm& b = board();
-            Control* order[] = {b.stopfeature, b.redbutton, b.greenbutton, b.bluebutton,
-                                b.shotbox,     b.shoot,     b.stepbutton,  nullptr};
-            for (Control* c : order)
-                if (press(c)) return;
-            // Gamble on the rows in turn; collect now and then.
-            if (turn % 7 == 0 && press(b.collect)) return;
-            for (int i = 1; i <= 3; ++i)
-                if (press(turn % 2 ? b.hi[i] : b.lo[i])) return;
-            press(b.collect);
-            return;
-        }
-        MainForm& m = main();
-        if (m.g().nudges > 0 && press(m.hold[1 + turn % 3])) return;
-        if (m.T("reelskill").enabled() && press(m.hold[1])) return;
-        if (m.T("reelskill2").enabled() && press(m.hold[3])) return;
-        if (turn % 3 == 0) press(m.stopper);
+        testing::PressSomething(main(), board(), turn, press);
     }
 
     std::string Describe() {
