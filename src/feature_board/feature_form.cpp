@@ -186,8 +186,7 @@ void FeatureForm::CreateTimers() {
     };
     hitimer = timer("hitimer", 50, kAmbient, [this] { flasher.hitimer_Timer(); });
     hitimer->SetEnabled(true);
-    shots_timer = timer("shots_timer", 50, kSequence, [this] { shots.shots_timer_Timer(); });
-    add_cashshots = timer("add_cashshots", 500, kAmbient, [this] { shots.add_cashshots_Timer(); });
+    shots.CreateTimers();
     trailadd = timer("trailadd", 50, kSequence, [this] { light.trailadd_Timer(); });
     ladderadd = timer("ladderadd", 50, kSequence, [this] { light.ladderadd_Timer(); });
     dicespinner = timer("dicespinner", 50, kSequence, [this] { numberReels.dicespinner_Timer(); });
