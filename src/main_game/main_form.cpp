@@ -108,8 +108,7 @@ void MainForm::CreateTimers() {
                         std::function<void()> handler) {
         return &AddTimer(name, interval, role, std::move(handler));
     };
-    butflash = timer("butflash", 150, kAmbient, [this] { lamps.butflash_Timer(); });
-    butflash->SetEnabled(true);
+    lamps.CreateTimers();
     reelspin[1] = timer("reelspin1", 40, TimerRole::ReelSpin, [this] { spin.reelspin1_Timer(); });
     reelspin[2] = timer("reelspin2", 40, TimerRole::ReelSpin, [this] { spin.reelspin2_Timer(); });
     reelspin[3] = timer("reelspin3", 40, TimerRole::ReelSpin, [this] { spin.reelspin3_Timer(); });

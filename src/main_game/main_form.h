@@ -92,7 +92,6 @@ public:
     Control* displayline = nullptr;
 
     // Timers, in the order of the window's timer table.
-    Timer* butflash = nullptr;
     Timer* reelspin[4] = {};  // reelspin[1]..reelspin[3]
     Timer* start_spin_in = nullptr;
     Timer* banktocredits = nullptr;
