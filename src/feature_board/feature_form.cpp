@@ -187,8 +187,7 @@ void FeatureForm::CreateTimers() {
     hitimer = timer("hitimer", 50, kAmbient, [this] { flasher.hitimer_Timer(); });
     hitimer->SetEnabled(true);
     shots.CreateTimers();
-    trailadd = timer("trailadd", 50, kSequence, [this] { light.trailadd_Timer(); });
-    ladderadd = timer("ladderadd", 50, kSequence, [this] { light.ladderadd_Timer(); });
+    light.CreateTimers();
     dicespinner = timer("dicespinner", 50, kSequence, [this] { numberReels.dicespinner_Timer(); });
     winner = timer("winner", 20, kSequence, [this] { numberReels.winner_Timer(); });
     loser = timer("loser", 100, kSequence, [this] { numberReels.loser_Timer(); });

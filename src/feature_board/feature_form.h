@@ -87,8 +87,6 @@ public:
     Control* track[14] = {};  // t1..t13
 
     Timer* hitimer = nullptr;
-    Timer* trailadd = nullptr;
-    Timer* ladderadd = nullptr;
     Timer* dicespinner = nullptr;
     Timer* winner = nullptr;
     Timer* loser = nullptr;

@@ -45,7 +45,7 @@ const IntroEntry kIntros[kBoardIntroCount] = {
      [](FeatureForm& f) {
          f.PlaySound(SoundId::kHiLo);
          f.chaseStep = 1;
-         f.trailadd->SetEnabled(true);
+         f.light.Begin();
          f.g().awardKind = "addshots";
      }},
     {BoardIntro::BarSpinner, "start_barspinner", Shape::GetReady, "      * BAR SPINNER *", nullptr,

@@ -125,7 +125,7 @@ void NumberReels::JudgeHiLo() {
         f_.PlaySound(SoundId::kHiLo);
         f_.winner->SetEnabled(true);
         f_.chaseStep = static_cast<std::int16_t>(2 * row - 1);
-        if (g.awardKind != "hilocash") f_.trailadd->SetEnabled(true);
+        if (g.awardKind != "hilocash") f_.light.Begin();
         return;
     }
     if (g.awardKind == "hilocash") {

@@ -119,7 +119,7 @@ TEST_F(NumberReelsTest, AWonBetSpinsTheReelsAndRunsTheLight) {
     EXPECT_EQ(b.numberReels.spinFrame, 1);
     EXPECT_FALSE(b.dicespinner->enabled());
     EXPECT_TRUE(b.winner->enabled());
-    EXPECT_TRUE(b.trailadd->enabled());
+    EXPECT_TRUE(b.T("trailadd").enabled());
     EXPECT_EQ(b.chaseStep, 5);
     EXPECT_EQ(host.sounds.back(), "hilo.wav");
 
@@ -135,7 +135,7 @@ TEST_F(NumberReelsTest, AWonBetSpinsTheReelsAndRunsTheLight) {
     Run(20 * 21);  // tick 25: the spinner ends, the light runs on
     EXPECT_FALSE(b.winner->enabled());
     EXPECT_EQ(Text(), "");
-    EXPECT_TRUE(b.trailadd->enabled() || b.ladderadd->enabled());
+    EXPECT_TRUE(b.T("trailadd").enabled() || b.T("ladderadd").enabled());
     Run(1000);
     EXPECT_EQ(b.ladderLevel, 2);
     EXPECT_EQ(b.shot[2]->backColour(), FeatureForm::kGreen);
@@ -162,7 +162,7 @@ TEST_F(NumberReelsTest, ALostBetEndsTheBoardAsALoser) {
     EXPECT_EQ(Text(), "      * GOING LOWER *");
     Run(50 * 10);
     EXPECT_FALSE(b.winner->enabled());
-    EXPECT_FALSE(b.trailadd->enabled());
+    EXPECT_FALSE(b.T("trailadd").enabled());
     EXPECT_FALSE(b.hitimer->enabled());
     EXPECT_EQ(b.ladderLevel, 10);
     EXPECT_EQ(Text(), "      * L O S E R *");
@@ -189,7 +189,7 @@ TEST_F(NumberReelsTest, HiLoCashClimbsOnAWinAndLosesARowOnALoss) {
     EXPECT_FALSE(On("hilocash"));
     Run(50 * 10);
     EXPECT_TRUE(b.winner->enabled());
-    EXPECT_FALSE(b.trailadd->enabled());  // no running light in hi/lo cash
+    EXPECT_FALSE(b.T("trailadd").enabled());  // no running light in hi/lo cash
     Run(20 * 24);
     EXPECT_FLOAT_EQ(g().winAmount, 1.0f);
     Run(20);  // tick 25: the next rung
@@ -295,7 +295,7 @@ TEST_F(NumberReelsTest, CountersLeftOutOfRangeStartAgain) {
     Run(50);  // counted from 0: ten ticks
     EXPECT_FALSE(b.dicespinner->enabled());
     EXPECT_TRUE(b.winner->enabled());
-    b.trailadd->SetEnabled(false);
+    b.T("trailadd").SetEnabled(false);
 
     b.winner->SetEnabled(false);
     b.resultTick = 99;
