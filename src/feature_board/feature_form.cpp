@@ -188,9 +188,7 @@ void FeatureForm::CreateTimers() {
     hitimer->SetEnabled(true);
     shots.CreateTimers();
     light.CreateTimers();
-    dicespinner = timer("dicespinner", 50, kSequence, [this] { numberReels.dicespinner_Timer(); });
-    winner = timer("winner", 20, kSequence, [this] { numberReels.winner_Timer(); });
-    loser = timer("loser", 100, kSequence, [this] { numberReels.loser_Timer(); });
+    numberReels.CreateTimers();
     bonus_timer = timer("bonus_timer", 200, kSequence, [this] { bonusGame.bonus_timer_Timer(); });
     colourmatch = timer("colourmatch", 300, kSequence, [this] { bonusGame.colourmatch_Timer(); });
     cashShotsGame.CreateTimers();

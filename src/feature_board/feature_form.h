@@ -87,9 +87,6 @@ public:
     Control* track[14] = {};  // t1..t13
 
     Timer* hitimer = nullptr;
-    Timer* dicespinner = nullptr;
-    Timer* winner = nullptr;
-    Timer* loser = nullptr;
     Timer* bonus_timer = nullptr;
     Timer* colourmatch = nullptr;
 

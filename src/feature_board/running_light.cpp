@@ -63,7 +63,7 @@ void RunningLight::ladderadd_Timer() {
         f_.exit.StartJackpotRepeater();
         return;
     }
-    f_.winner->SetEnabled(false);
+    f_.numberReels.StopWinner();
     f_.displayline->SetText("");
     f_.resultTick = 1;
     f_.displayline->SetLitColour(FeatureForm::kBright);

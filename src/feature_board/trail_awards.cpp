@@ -108,7 +108,7 @@ void TrailAwards::Award(char trail, int pos) {
         case Prize::Cash:
             g.winAmount = award.cash;
             g.awardKind = "cash";
-            f_.winner->SetEnabled(true);
+            f_.numberReels.StartWinner();
             break;
         case Prize::CashToExit:
             g.winAmount = award.cash;

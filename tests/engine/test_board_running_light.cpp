@@ -25,7 +25,7 @@ protected:
 TEST_F(RunningLightTest, TheLightRunsTheTrackAndDropsDownTheLadder) {
     FeatureForm& b = StartLight("RED", FeatureForm::kRed, 1, 0);
     g().awardKind = "addshots";
-    b.winner->SetEnabled(true);
+    b.T("winner").SetEnabled(true);
     b.resultTick = 9;
     Run(50);
     EXPECT_EQ(b.track[1]->backColour(), FeatureForm::kRed);
@@ -52,7 +52,7 @@ TEST_F(RunningLightTest, TheLightRunsTheTrackAndDropsDownTheLadder) {
     EXPECT_EQ(b.ladderLevel, 1);
     EXPECT_EQ(b.chaseStep, 1);
     EXPECT_FALSE(b.T("ladderadd").enabled());
-    EXPECT_FALSE(b.winner->enabled());
+    EXPECT_FALSE(b.T("winner").enabled());
     EXPECT_EQ(b.resultTick, 1);
     EXPECT_EQ(Text(), "");
     EXPECT_EQ(b.displayline->litColour(), 0xFFFF00u);
