@@ -66,7 +66,7 @@ const char* const kSkillText[19] = {"",
 }  // namespace
 
 void CashGames::stopfeature_Click() {
-    if (f_.colourmatch->enabled()) {
+    if (f_.bonusGame.ColourMatchRunning()) {
         f_.bonusGame.ColourMatchStop();
         return;
     }
@@ -74,7 +74,7 @@ void CashGames::stopfeature_Click() {
     const std::string& kind = f_.g().awardKind;
     if (kind == "cashshots")
         f_.cashShotsGame.Stop();
-    else if (f_.bonus_timer->enabled())
+    else if (f_.bonusGame.ShowWaiting())
         f_.bonusGame.Pick();
     else if (kind == "fastcash")
         FastCashStop();

@@ -178,19 +178,12 @@ void FeatureForm::CreateControls() {
 void FeatureForm::CreateTimers() {
     // Roles: the attract flash and the shot count run beside play; every other
     // timer is a game, a show or an intro that owns the board while it runs.
-    constexpr TimerRole kAmbient = TimerRole::Ambient;
-    constexpr TimerRole kSequence = TimerRole::Sequence;
-    auto timer = [this](const char* name, int interval, TimerRole role,
-                        std::function<void()> handler) {
-        return &AddTimer(name, interval, role, std::move(handler));
-    };
-    hitimer = timer("hitimer", 50, kAmbient, [this] { flasher.hitimer_Timer(); });
+    hitimer = &AddTimer("hitimer", 50, TimerRole::Ambient, [this] { flasher.hitimer_Timer(); });
     hitimer->SetEnabled(true);
     shots.CreateTimers();
     light.CreateTimers();
     numberReels.CreateTimers();
-    bonus_timer = timer("bonus_timer", 200, kSequence, [this] { bonusGame.bonus_timer_Timer(); });
-    colourmatch = timer("colourmatch", 300, kSequence, [this] { bonusGame.colourmatch_Timer(); });
+    bonusGame.CreateTimers();
     cashShotsGame.CreateTimers();
     cashGames.CreateTimers();
     exit.CreateTimers();

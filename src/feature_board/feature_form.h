@@ -87,8 +87,6 @@ public:
     Control* track[14] = {};  // t1..t13
 
     Timer* hitimer = nullptr;
-    Timer* bonus_timer = nullptr;
-    Timer* colourmatch = nullptr;
 
     BoardFlasher flasher;
     TrailLamps trails;

@@ -63,7 +63,7 @@ const IntroEntry kIntros[kBoardIntroCount] = {
     {BoardIntro::ColourMatch, "start_colourmatch", Shape::ColourFlash, nullptr, nullptr,
      [](FeatureForm& f) {
          f.bonusGame.colourMatchStep = 1;
-         f.colourmatch->SetEnabled(true);
+         f.bonusGame.StartColourMatch();
          f.stopfeature->SetEnabled(true);
          f.trails.DimBonusLamps();
      }},
