@@ -119,9 +119,7 @@ void MainForm::CreateTimers() {
     banktocredits = timer("banktocredits", 100, kAmbient, [this] { payout.banktocredits_Timer(); });
     wintobank = timer("wintobank", 100, kSequence, [this] { payout.wintobank_Timer(); });
     feature_start = timer("feature_start", 100, kSequence, [this] { entry.feature_start_Timer(); });
-    spinreel[1] = timer("spinreel1", 50, kSequence, [this] { featureSpins.spinreel1_Timer(); });
-    spinreel[2] = timer("spinreel2", 50, kSequence, [this] { featureSpins.spinreel2_Timer(); });
-    spinreel[3] = timer("spinreel3", 50, kSequence, [this] { featureSpins.spinreel3_Timer(); });
+    featureSpins.CreateTimers();
     intros.CreateTimers();
     repeatChance.CreateTimers();
     cashShot.CreateTimers();

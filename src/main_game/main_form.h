@@ -97,7 +97,6 @@ public:
     Timer* banktocredits = nullptr;
     Timer* wintobank = nullptr;
     Timer* feature_start = nullptr;
-    Timer* spinreel[4] = {};
 
     // One object per concern.
     Meters meters;
