@@ -4,10 +4,29 @@
 #include "runtime/image_ids.h"
 
 namespace bj {
+
+void BonusPick::CreateTimers() {
+    bonus_timer_ =
+        &f_.AddTimer("bonus_timer", 200, TimerRole::Sequence, [this] { bonus_timer_Timer(); });
+    colourmatch_ =
+        &f_.AddTimer("colourmatch", 300, TimerRole::Sequence, [this] { colourmatch_Timer(); });
+}
+
+bool BonusPick::ShowWaiting() const {
+    return bonus_timer_->enabled();
+}
+
+void BonusPick::StartColourMatch() {
+    colourmatch_->SetEnabled(true);
+}
+
+bool BonusPick::ColourMatchRunning() const {
+    return colourmatch_->enabled();
+}
 void BonusPick::StartBonus() {
     f_.displayline->SetText("      *  B O N U S  *");
     f_.PlaySound(SoundId::kBonus);
-    f_.bonus_timer->SetEnabled(true);
+    bonus_timer_->SetEnabled(true);
 }
 
 void BonusPick::bonus_timer_Timer() {
@@ -42,7 +61,7 @@ void BonusPick::LightBonusLamp() {
 void BonusPick::Pick() {
     General& g = f_.g();
     Host& host = f_.host();
-    f_.bonus_timer->SetEnabled(false);
+    bonus_timer_->SetEnabled(false);
     bonusStep = 0;
     f_.trails.DimBonusLamps();
     f_.stopfeature->SetEnabled(false);
@@ -103,7 +122,7 @@ void BonusPick::colourmatch_Timer() {
 
 void BonusPick::ColourMatchStop() {
     f_.stopfeature->SetEnabled(false);
-    f_.colourmatch->SetEnabled(false);
+    colourmatch_->SetEnabled(false);
     f_.flasher.EnableBoardButtons();
     f_.hitimer->SetEnabled(true);
     f_.PlaySound(SoundId::kHiLo);

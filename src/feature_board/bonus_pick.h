@@ -4,12 +4,19 @@
 namespace bj {
 
 class FeatureForm;
+class Timer;
 
 // The bonus: the lamp column's show, the pick that STOP makes from it, and the
 // colour match, one of its outcomes.
 class BonusPick {
 public:
     explicit BonusPick(FeatureForm& f) : f_(f) {}
+
+    // Creates the show's timer and the colour match's, in that order.
+    void CreateTimers();
+    bool ShowWaiting() const;
+    void StartColourMatch();
+    bool ColourMatchRunning() const;
 
     void StartBonus();
     void bonus_timer_Timer();
@@ -27,6 +34,8 @@ public:
 
 private:
     FeatureForm& f_;
+    Timer* bonus_timer_ = nullptr;
+    Timer* colourmatch_ = nullptr;
 };
 
 }  // namespace bj

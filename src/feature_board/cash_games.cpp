@@ -66,7 +66,7 @@ const char* const kSkillText[19] = {"",
 }  // namespace
 
 void CashGames::stopfeature_Click() {
-    if (f_.colourmatch->enabled()) {
+    if (f_.bonusGame.ColourMatchRunning()) {
         f_.bonusGame.ColourMatchStop();
         return;
     }
@@ -74,7 +74,7 @@ void CashGames::stopfeature_Click() {
     const std::string& kind = f_.g().awardKind;
     if (kind == "cashshots")
         f_.cashShotsGame.Stop();
-    else if (f_.bonus_timer->enabled())
+    else if (f_.bonusGame.ShowWaiting())
         f_.bonusGame.Pick();
     else if (kind == "fastcash")
         FastCashStop();
@@ -161,7 +161,7 @@ void CashGames::SkillCashStop() {
     if (skillTick == 10 || skillTick == 11) {
         skillTick = 1;
         skillcash_->SetEnabled(false);
-        f_.winner->SetEnabled(true);
+        f_.numberReels.StartWinner();
         f_.ladder.DimMoneyLadder();
         f_.ladderLevel = static_cast<std::int16_t>(f_.ladderLevel + 1);
         f_.PlaySound(SoundId::kFastCash);
@@ -173,9 +173,8 @@ void CashGames::SkillCashStop() {
     f_.exit.Begin();
     // A miss during the WINNER spinner ends the game too: the spinner stops
     // here, so that its end cannot start skill cash again while the exit runs.
-    Timer& winner = *f_.winner;
-    if (winner.enabled()) {
-        winner.SetEnabled(false);
+    if (f_.numberReels.WinnerRunning()) {
+        f_.numberReels.StopWinner();
         f_.resultTick = 1;
         f_.displayline->SetLitColour(FeatureForm::kBright);
     }

@@ -178,23 +178,12 @@ void FeatureForm::CreateControls() {
 void FeatureForm::CreateTimers() {
     // Roles: the attract flash and the shot count run beside play; every other
     // timer is a game, a show or an intro that owns the board while it runs.
-    constexpr TimerRole kAmbient = TimerRole::Ambient;
-    constexpr TimerRole kSequence = TimerRole::Sequence;
-    auto timer = [this](const char* name, int interval, TimerRole role,
-                        std::function<void()> handler) {
-        return &AddTimer(name, interval, role, std::move(handler));
-    };
-    hitimer = timer("hitimer", 50, kAmbient, [this] { flasher.hitimer_Timer(); });
+    hitimer = &AddTimer("hitimer", 50, TimerRole::Ambient, [this] { flasher.hitimer_Timer(); });
     hitimer->SetEnabled(true);
-    shots_timer = timer("shots_timer", 50, kSequence, [this] { shots.shots_timer_Timer(); });
-    add_cashshots = timer("add_cashshots", 500, kAmbient, [this] { shots.add_cashshots_Timer(); });
-    trailadd = timer("trailadd", 50, kSequence, [this] { light.trailadd_Timer(); });
-    ladderadd = timer("ladderadd", 50, kSequence, [this] { light.ladderadd_Timer(); });
-    dicespinner = timer("dicespinner", 50, kSequence, [this] { numberReels.dicespinner_Timer(); });
-    winner = timer("winner", 20, kSequence, [this] { numberReels.winner_Timer(); });
-    loser = timer("loser", 100, kSequence, [this] { numberReels.loser_Timer(); });
-    bonus_timer = timer("bonus_timer", 200, kSequence, [this] { bonusGame.bonus_timer_Timer(); });
-    colourmatch = timer("colourmatch", 300, kSequence, [this] { bonusGame.colourmatch_Timer(); });
+    shots.CreateTimers();
+    light.CreateTimers();
+    numberReels.CreateTimers();
+    bonusGame.CreateTimers();
     cashShotsGame.CreateTimers();
     cashGames.CreateTimers();
     exit.CreateTimers();

@@ -87,15 +87,6 @@ public:
     Control* track[14] = {};  // t1..t13
 
     Timer* hitimer = nullptr;
-    Timer* shots_timer = nullptr;
-    Timer* add_cashshots = nullptr;
-    Timer* trailadd = nullptr;
-    Timer* ladderadd = nullptr;
-    Timer* dicespinner = nullptr;
-    Timer* winner = nullptr;
-    Timer* loser = nullptr;
-    Timer* bonus_timer = nullptr;
-    Timer* colourmatch = nullptr;
 
     BoardFlasher flasher;
     TrailLamps trails;

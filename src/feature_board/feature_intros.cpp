@@ -45,7 +45,7 @@ const IntroEntry kIntros[kBoardIntroCount] = {
      [](FeatureForm& f) {
          f.PlaySound(SoundId::kHiLo);
          f.chaseStep = 1;
-         f.trailadd->SetEnabled(true);
+         f.light.Begin();
          f.g().awardKind = "addshots";
      }},
     {BoardIntro::BarSpinner, "start_barspinner", Shape::GetReady, "      * BAR SPINNER *", nullptr,
@@ -63,7 +63,7 @@ const IntroEntry kIntros[kBoardIntroCount] = {
     {BoardIntro::ColourMatch, "start_colourmatch", Shape::ColourFlash, nullptr, nullptr,
      [](FeatureForm& f) {
          f.bonusGame.colourMatchStep = 1;
-         f.colourmatch->SetEnabled(true);
+         f.bonusGame.StartColourMatch();
          f.stopfeature->SetEnabled(true);
          f.trails.DimBonusLamps();
      }},

@@ -13,6 +13,25 @@ constexpr double kColourCodes[4] = {0, FeatureForm::kRed, FeatureForm::kBlue, Fe
 
 }  // namespace
 
+void NumberReels::CreateTimers() {
+    dicespinner_ =
+        &f_.AddTimer("dicespinner", 50, TimerRole::Sequence, [this] { dicespinner_Timer(); });
+    winner_ = &f_.AddTimer("winner", 20, TimerRole::Sequence, [this] { winner_Timer(); });
+    loser_ = &f_.AddTimer("loser", 100, TimerRole::Sequence, [this] { loser_Timer(); });
+}
+
+void NumberReels::StartWinner() {
+    winner_->SetEnabled(true);
+}
+
+void NumberReels::StopWinner() {
+    winner_->SetEnabled(false);
+}
+
+bool NumberReels::WinnerRunning() const {
+    return winner_->enabled();
+}
+
 int NumberReels::StripAt(int p) {
     int i = (p - 1) % 16;
     if (i < 0) i += 16;
@@ -79,7 +98,7 @@ void NumberReels::StartHiLoSpin() {
     dice2Previous = f_.dice2Value;
     dice3Previous = f_.dice3Value;
     f_.PlaySound(SoundId::kReelSpin);
-    f_.dicespinner->SetEnabled(true);
+    dicespinner_->SetEnabled(true);
 }
 
 void NumberReels::dicespinner_Timer() {
@@ -94,7 +113,7 @@ void NumberReels::dicespinner_Timer() {
         for (int row = 1; row <= 3; ++row) f_.dice[row]->Show(img::SpinEffect(blur[row - 1]));
     }
     if (spinFrame == kSpinFrames) {
-        f_.dicespinner->SetEnabled(false);
+        dicespinner_->SetEnabled(false);
         spinFrame = 1;
         SpinNumberReels();
         return;
@@ -123,15 +142,15 @@ void NumberReels::JudgeHiLo() {
                                   (hiLoChoice == "lo" && now[row] < before[row]));
     if (won) {
         f_.PlaySound(SoundId::kHiLo);
-        f_.winner->SetEnabled(true);
+        winner_->SetEnabled(true);
         f_.chaseStep = static_cast<std::int16_t>(2 * row - 1);
-        if (g.awardKind != "hilocash") f_.trailadd->SetEnabled(true);
+        if (g.awardKind != "hilocash") f_.light.Begin();
         return;
     }
     if (g.awardKind == "hilocash") {
         if (row != 0) f_.dice[row]->SetEnabled(false);
         f_.PlaySound(SoundId::kBadHold);
-        f_.loser->SetEnabled(true);
+        loser_->SetEnabled(true);
         return;
     }
     f_.hitimer->SetEnabled(false);
@@ -169,7 +188,7 @@ void NumberReels::winner_Timer() {
     }
     f_.displayline->SetLitColour(FeatureForm::kBright);
     f_.displayline->SetText("");
-    f_.winner->SetEnabled(false);
+    winner_->SetEnabled(false);
     f_.resultTick = 1;
     General& g = f_.g();
     if (g.awardKind == "cash") {
@@ -203,7 +222,7 @@ void NumberReels::loser_Timer() {
     }
     f_.displayline->SetLitColour(FeatureForm::kBright);
     f_.displayline->SetText("");
-    f_.loser->SetEnabled(false);
+    loser_->SetEnabled(false);
     f_.resultTick = 1;
     General& g = f_.g();
     if (g.awardKind != "hilocash") return;

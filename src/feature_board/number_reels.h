@@ -5,12 +5,19 @@
 namespace bj {
 
 class FeatureForm;
+class Timer;
 
 // The three number reels with their HI and LO bets and the STEP button, and the
 // WINNER and LOSER spinners that other board games reuse.
 class NumberReels {
 public:
     explicit NumberReels(FeatureForm& f) : f_(f) {}
+
+    // Creates the reels' spin timer and the WINNER and LOSER spinners, in that order.
+    void CreateTimers();
+    void StartWinner();
+    void StopWinner();
+    bool WinnerRunning() const;
 
     void stepbutton_Click();
     // Takes a STEP that is waiting off the board (a prize or CASH SHOTS starts).
@@ -47,6 +54,9 @@ private:
     void SpinnerFrame(const std::string& lead, const std::string& word);
 
     FeatureForm& f_;
+    Timer* dicespinner_ = nullptr;
+    Timer* winner_ = nullptr;
+    Timer* loser_ = nullptr;
 };
 
 }  // namespace bj

@@ -9,6 +9,15 @@ constexpr Colour kWhite = 0xFFFFFF;
 
 }  // namespace
 
+void RunningLight::CreateTimers() {
+    trailadd_ = &f_.AddTimer("trailadd", 50, TimerRole::Sequence, [this] { trailadd_Timer(); });
+    ladderadd_ = &f_.AddTimer("ladderadd", 50, TimerRole::Sequence, [this] { ladderadd_Timer(); });
+}
+
+void RunningLight::Begin() {
+    trailadd_->SetEnabled(true);
+}
+
 void RunningLight::trailadd_Timer() {
     // A position left beyond the track starts again.
     if (f_.chaseStep < 0 || f_.chaseStep > kTrackEnd) f_.chaseStep = 0;
@@ -22,8 +31,8 @@ void RunningLight::trailadd_Timer() {
     } else if (k == kTrackEnd) {
         f_.track[13]->SetBackColour(kWhite);
         f_.chaseStep = kLadderTop;
-        f_.trailadd->SetEnabled(false);
-        f_.ladderadd->SetEnabled(true);
+        trailadd_->SetEnabled(false);
+        ladderadd_->SetEnabled(true);
         return;
     }
     f_.chaseStep = static_cast<std::int16_t>(k + 1);
@@ -49,12 +58,12 @@ void RunningLight::ladderadd_Timer() {
     }
     f_.ladderLevel = static_cast<std::int16_t>(held + 1);
     f_.chaseStep = 1;
-    f_.ladderadd->SetEnabled(false);
+    ladderadd_->SetEnabled(false);
     if (f_.ladderLevel == kLadderTop) {
         f_.exit.StartJackpotRepeater();
         return;
     }
-    f_.winner->SetEnabled(false);
+    f_.numberReels.StopWinner();
     f_.displayline->SetText("");
     f_.resultTick = 1;
     f_.displayline->SetLitColour(FeatureForm::kBright);

@@ -3,6 +3,7 @@
 namespace bj {
 
 class FeatureForm;
+class Timer;
 
 // The running light that adds a shot: along the track boxes t1..t13, then down
 // the shot ladder to the first empty box; at its end the jackpot repeater, the
@@ -11,6 +12,10 @@ class RunningLight {
 public:
     explicit RunningLight(FeatureForm& f) : f_(f) {}
 
+    // Creates the track's timer and the ladder's, in that order.
+    void CreateTimers();
+    // Sets the light running along the track.
+    void Begin();
     void trailadd_Timer();
     void ladderadd_Timer();
 
@@ -19,6 +24,8 @@ public:
 
 private:
     FeatureForm& f_;
+    Timer* trailadd_ = nullptr;
+    Timer* ladderadd_ = nullptr;
 };
 
 }  // namespace bj

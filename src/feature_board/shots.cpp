@@ -5,6 +5,13 @@
 
 namespace bj {
 
+void Shots::CreateTimers() {
+    shots_timer_ =
+        &f_.AddTimer("shots_timer", 50, TimerRole::Sequence, [this] { shots_timer_Timer(); });
+    add_cashshots_ =
+        &f_.AddTimer("add_cashshots", 500, TimerRole::Ambient, [this] { add_cashshots_Timer(); });
+}
+
 char Shots::TrailOf(const std::string& colour_name) {
     if (colour_name == "RED") return 'r';
     if (colour_name == "GREEN") return 'g';
@@ -60,7 +67,7 @@ void Shots::shoot_Click() {
     f_.greenbutton->SetEnabled(false);
     f_.bluebutton->SetEnabled(false);
     f_.hitimer->SetEnabled(false);
-    f_.shots_timer->SetEnabled(true);
+    shots_timer_->SetEnabled(true);
     f_.PlaySound(SoundId::kFastCash);
 }
 
@@ -89,7 +96,7 @@ void Shots::shots_timer_Timer() {
     shootTick = static_cast<std::int16_t>(shootTick + 1);
     if (shootTick != kShotTicks) return;
 
-    f_.shots_timer->SetEnabled(false);
+    shots_timer_->SetEnabled(false);
     Darken(trail);
     DrawTrailPosition();
     if (f_.g().winAmount == 25.00f) {
@@ -126,7 +133,7 @@ void Shots::DrawTrailPosition() {
             const int due = CashShotsAt(trail, drawnPos);
             if (due > 0) {
                 cashShotsDue = static_cast<std::int16_t>(due);
-                f_.add_cashshots->SetEnabled(true);
+                add_cashshots_->SetEnabled(true);
             }
         }
     }
@@ -159,7 +166,7 @@ void Shots::add_cashshots_Timer() {
     f_.cashShots = static_cast<std::int16_t>(f_.cashShots + 1);
     cashShotsDue = static_cast<std::int16_t>(cashShotsDue - 1);
     f_.shotdisplay->SetText("0" + std::to_string(f_.cashShots));
-    if (cashShotsDue <= 0) f_.add_cashshots->SetEnabled(false);
+    if (cashShotsDue <= 0) add_cashshots_->SetEnabled(false);
     f_.shotbox->SetEnabled(true);
 }
 

@@ -6,6 +6,7 @@ namespace bj {
 
 class Control;
 class FeatureForm;
+class Timer;
 
 // SHOOT: spends the top shot of the shot ladder on the trail of the current
 // colour, flashes that trail, draws and lights one of its lamps, and counts the
@@ -13,6 +14,11 @@ class FeatureForm;
 class Shots {
 public:
     explicit Shots(FeatureForm& f) : f_(f) {}
+
+    // Creates the shot's flight timer and the cash-shot counter, in that order.
+    void CreateTimers();
+    // The shot in flight, which a trail's prize button may cut across.
+    const Timer* Flight() const { return shots_timer_; }
 
     void shoot_Click();
     void shots_timer_Timer();
@@ -44,6 +50,8 @@ private:
     bool AllRetired(char trail, int range);
 
     FeatureForm& f_;
+    Timer* shots_timer_ = nullptr;
+    Timer* add_cashshots_ = nullptr;
 };
 
 }  // namespace bj

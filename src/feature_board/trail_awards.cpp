@@ -75,7 +75,7 @@ const Award kBlue[14] = {{},
 
 void TrailAwards::PrizeClick(char trail) {
     // A prize may be taken while a shot is in flight, not while another game runs.
-    if (f_.GameRunning({f_.shots_timer})) return;
+    if (f_.GameRunning({f_.shots.Flight()})) return;
     f_.PlaySound(SoundId::kSelect);
     f_.shoot->SetEnabled(false);
     f_.hitimer->SetEnabled(false);
@@ -108,7 +108,7 @@ void TrailAwards::Award(char trail, int pos) {
         case Prize::Cash:
             g.winAmount = award.cash;
             g.awardKind = "cash";
-            f_.winner->SetEnabled(true);
+            f_.numberReels.StartWinner();
             break;
         case Prize::CashToExit:
             g.winAmount = award.cash;

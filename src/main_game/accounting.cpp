@@ -50,7 +50,7 @@ void Accounting::NewGame() {
     m_.meters.ShowMeters();
     m_.holds.DimCancelAndHolds();
     m_.nudges.ClearNudgeLamps();
-    m_.butflash->SetEnabled(true);
+    m_.lamps.StartFlashing();
     g.nudges = 0;
     m_.heldReel1 = m_.heldReel2 = m_.heldReel3 = "no";
     m_.holds.OfferHolds();

@@ -5,6 +5,15 @@
 
 namespace bj {
 
+void Lamps::CreateTimers() {
+    butflash_ = &m_.AddTimer("butflash", 150, TimerRole::Ambient, [this] { butflash_Timer(); });
+    butflash_->SetEnabled(true);
+}
+
+void Lamps::StartFlashing() {
+    butflash_->SetEnabled(true);
+}
+
 void Lamps::FlashHolds(int phase) {
     General& g = m_.g();
     for (int r = 1; r <= 3; ++r) {

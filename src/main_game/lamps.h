@@ -4,12 +4,17 @@
 namespace bj {
 
 class MainForm;
+class Timer;
 
 // The always-running lamp flasher of the machine's picture buttons.
 class Lamps {
 public:
     explicit Lamps(MainForm& m) : m_(m) {}
 
+    // Creates the lamp flasher, running from the start.
+    void CreateTimers();
+    // Sets the flasher going again (after a reset of the machine).
+    void StartFlashing();
     void butflash_Timer();
     std::int16_t flashPhase() const { return flashPhase_; }
 
@@ -18,6 +23,7 @@ private:
     void FlashHolds(int phase);
 
     MainForm& m_;
+    Timer* butflash_ = nullptr;
     std::int16_t flashPhase_ = 0;
 };
 

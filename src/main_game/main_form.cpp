@@ -108,8 +108,7 @@ void MainForm::CreateTimers() {
                         std::function<void()> handler) {
         return &AddTimer(name, interval, role, std::move(handler));
     };
-    butflash = timer("butflash", 150, kAmbient, [this] { lamps.butflash_Timer(); });
-    butflash->SetEnabled(true);
+    lamps.CreateTimers();
     reelspin[1] = timer("reelspin1", 40, TimerRole::ReelSpin, [this] { spin.reelspin1_Timer(); });
     reelspin[2] = timer("reelspin2", 40, TimerRole::ReelSpin, [this] { spin.reelspin2_Timer(); });
     reelspin[3] = timer("reelspin3", 40, TimerRole::ReelSpin, [this] { spin.reelspin3_Timer(); });
@@ -120,9 +119,7 @@ void MainForm::CreateTimers() {
     banktocredits = timer("banktocredits", 100, kAmbient, [this] { payout.banktocredits_Timer(); });
     wintobank = timer("wintobank", 100, kSequence, [this] { payout.wintobank_Timer(); });
     feature_start = timer("feature_start", 100, kSequence, [this] { entry.feature_start_Timer(); });
-    spinreel[1] = timer("spinreel1", 50, kSequence, [this] { featureSpins.spinreel1_Timer(); });
-    spinreel[2] = timer("spinreel2", 50, kSequence, [this] { featureSpins.spinreel2_Timer(); });
-    spinreel[3] = timer("spinreel3", 50, kSequence, [this] { featureSpins.spinreel3_Timer(); });
+    featureSpins.CreateTimers();
     intros.CreateTimers();
     repeatChance.CreateTimers();
     cashShot.CreateTimers();

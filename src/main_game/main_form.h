@@ -92,13 +92,11 @@ public:
     Control* displayline = nullptr;
 
     // Timers, in the order of the window's timer table.
-    Timer* butflash = nullptr;
     Timer* reelspin[4] = {};  // reelspin[1]..reelspin[3]
     Timer* start_spin_in = nullptr;
     Timer* banktocredits = nullptr;
     Timer* wintobank = nullptr;
     Timer* feature_start = nullptr;
-    Timer* spinreel[4] = {};
 
     // One object per concern.
     Meters meters;

@@ -211,6 +211,38 @@ void LensText(QPainter& p, const QRect& area, const Control& c, const QColor& in
     p.restore();
 }
 
+// A text box: a lamp lens, or a filled box in a sunken frame.
+void PaintTextBox(QPainter& p, const QRect& r, const Control& c, const QPalette& pal,
+                  const QFont& base) {
+    if (c.lampLens()) {
+        PaintLampLens(p, r, ToQColor(c.backColour(), pal));
+        LensText(p, r, c, ToQColor(c.foreColour(), pal), FontFor(c, base));
+        return;
+    }
+    p.fillRect(r, ToQColor(c.backColour(), pal));
+    // A sunken one-pixel frame.
+    p.setPen(pal.color(QPalette::Dark));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(pal.color(QPalette::Light));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(ToQColor(c.foreColour(), pal));
+    p.setFont(FontFor(c, base));
+    const Qt::Alignment align = (c.centred() ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+    p.drawText(r.adjusted(3, 1, -3, -1), static_cast<int>(align), QString::fromStdString(c.text()));
+}
+
+// A label: word-wrapped text from the top, on its back colour unless that is a system one.
+void PaintLabel(QPainter& p, const QRect& r, const Control& c, const QPalette& pal,
+                const QFont& base) {
+    if (!IsSystemColour(c.backColour())) p.fillRect(r, ToQColor(c.backColour(), pal));
+    p.setPen(ToQColor(c.foreColour(), pal));
+    p.setFont(FontFor(c, base));
+    const Qt::Alignment align = (c.centred() ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+    p.drawText(r, static_cast<int>(align) | Qt::TextWordWrap, QString::fromStdString(c.text()));
+}
+
 }  // namespace
 
 FormWindow::FormWindow(FrontEnd& front_end, Form& form, int serial, FormWindow* owner)
@@ -381,43 +413,49 @@ QWidget* FormWindow::ChildOf(const Control& control) const {
 void FormWindow::SyncChild(Control& c) {
     QWidget* w = ChildOf(c);
     if (!w) {
-        switch (c.kind()) {
-            case ControlKind::Button: {
-                auto* b = new QPushButton(canvas_);
-                // Enter presses the button with the focus, as in a dialog.
-                b->setAutoDefault(true);
-                b->setDefault(c.name() == form_->defaultButton());
-                Control* control = &c;
-                connect(b, &QPushButton::clicked, this, [this, control] {
-                    if (!form_) return;
-                    front_end_.Run([this, control] {
-                        if (!form_ || !ChildOf(*control) || !control->enabled()) return;
-                        if (auto click = control->onClick) click();
-                    });
-                });
-                w = b;
-                break;
-            }
-            case ControlKind::Edit: {
-                auto* e = new QLineEdit(canvas_);
-                Control* control = &c;
-                connect(e, &QLineEdit::textEdited, this, [this, control](const QString& text) {
-                    if (form_ && ChildOf(*control)) control->SetText(text.toStdString());
-                });
-                w = e;
-                break;
-            }
-            case ControlKind::Display:
-                w = new DotMatrixDisplay(canvas_);
-                break;
-            default:
-                return;
-        }
+        w = CreateChild(c);
+        if (!w) return;
         if (c.kind() != ControlKind::Display) w->installEventFilter(this);
         children_[&c] = w;
     }
     w->setGeometry(ClientRect(c));
     w->setEnabled(c.enabled());
+    ApplyChildContent(c, w);
+    w->setVisible(c.visible());
+}
+
+QWidget* FormWindow::CreateChild(Control& c) {
+    Control* control = &c;
+    switch (c.kind()) {
+        case ControlKind::Button: {
+            auto* b = new QPushButton(canvas_);
+            // Enter presses the button with the focus, as in a dialog.
+            b->setAutoDefault(true);
+            b->setDefault(c.name() == form_->defaultButton());
+            connect(b, &QPushButton::clicked, this, [this, control] {
+                if (!form_) return;
+                front_end_.Run([this, control] {
+                    if (!form_ || !ChildOf(*control) || !control->enabled()) return;
+                    if (auto click = control->onClick) click();
+                });
+            });
+            return b;
+        }
+        case ControlKind::Edit: {
+            auto* e = new QLineEdit(canvas_);
+            connect(e, &QLineEdit::textEdited, this, [this, control](const QString& text) {
+                if (form_ && ChildOf(*control)) control->SetText(text.toStdString());
+            });
+            return e;
+        }
+        case ControlKind::Display:
+            return new DotMatrixDisplay(canvas_);
+        default:
+            return nullptr;
+    }
+}
+
+void FormWindow::ApplyChildContent(const Control& c, QWidget* w) {
     const QString text = QString::fromStdString(c.text());
     switch (c.kind()) {
         case ControlKind::Button: {
@@ -443,7 +481,6 @@ void FormWindow::SyncChild(Control& c) {
         default:
             break;
     }
-    w->setVisible(c.visible());
 }
 
 void FormWindow::ControlChanged(Control& c) {
@@ -496,38 +533,12 @@ void FormWindow::PaintClient(QPainter& p, const QRect& area) const {
                                  QRectF(0, 0, r.width() * dpr, r.height() * dpr));
                 }
                 break;
-            case ControlKind::TextBox: {
-                if (c.lampLens()) {
-                    PaintLampLens(p, r, ToQColor(c.backColour(), pal));
-                    LensText(p, r, c, ToQColor(c.foreColour(), pal), FontFor(c, canvas_->font()));
-                    break;
-                }
-                p.fillRect(r, ToQColor(c.backColour(), pal));
-                // A sunken one-pixel frame.
-                p.setPen(pal.color(QPalette::Dark));
-                p.drawLine(r.topLeft(), r.topRight());
-                p.drawLine(r.topLeft(), r.bottomLeft());
-                p.setPen(pal.color(QPalette::Light));
-                p.drawLine(r.bottomLeft(), r.bottomRight());
-                p.drawLine(r.topRight(), r.bottomRight());
-                p.setPen(ToQColor(c.foreColour(), pal));
-                p.setFont(FontFor(c, canvas_->font()));
-                const Qt::Alignment align =
-                    (c.centred() ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-                p.drawText(r.adjusted(3, 1, -3, -1), static_cast<int>(align),
-                           QString::fromStdString(c.text()));
+            case ControlKind::TextBox:
+                PaintTextBox(p, r, c, pal, canvas_->font());
                 break;
-            }
-            case ControlKind::Label: {
-                if (!IsSystemColour(c.backColour())) p.fillRect(r, ToQColor(c.backColour(), pal));
-                p.setPen(ToQColor(c.foreColour(), pal));
-                p.setFont(FontFor(c, canvas_->font()));
-                const Qt::Alignment align =
-                    (c.centred() ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-                p.drawText(r, static_cast<int>(align) | Qt::TextWordWrap,
-                           QString::fromStdString(c.text()));
+            case ControlKind::Label:
+                PaintLabel(p, r, c, pal, canvas_->font());
                 break;
-            }
             default:
                 break;
         }

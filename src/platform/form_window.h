@@ -77,6 +77,10 @@ private:
     void BuildMenus();
     void RefreshMenus();
     void SyncChild(Control& control);
+    // Makes the Qt widget for a child control (nullptr for kinds drawn on the canvas).
+    QWidget* CreateChild(Control& control);
+    // Copies the control's text, font and display settings onto its widget.
+    void ApplyChildContent(const Control& control, QWidget* widget);
     QRect ClientRect(const Control& control) const;
 
     FrontEnd& front_end_;

@@ -239,21 +239,26 @@ struct SoundPlayer::Impl {
         cv.notify_all();
     }
 
+    // Decodes every wave file in the sounds folder, keyed by file name.
+    std::unordered_map<std::string, std::unique_ptr<Sound>> LoadFolder() const {
+        std::unordered_map<std::string, std::unique_ptr<Sound>> loaded;
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+             it.increment(error)) {
+            if (it->path().extension() == ".wav")
+                loaded.emplace(it->path().filename().string(), Decode(it->path()));
+        }
+        return loaded;
+    }
+
     void Run() {
         // SDL would otherwise take over SIGINT and SIGTERM, and the game could
         // not be ended from the shell.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         const bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         const bool opened = audio && OpenDevice();
-        std::unordered_map<std::string, std::unique_ptr<Sound>> loaded;
-        if (opened) {
-            std::error_code error;
-            for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-                 it.increment(error)) {
-                if (it->path().extension() == ".wav")
-                    loaded.emplace(it->path().filename().string(), Decode(it->path()));
-            }
-        }
+        auto loaded =
+            opened ? LoadFolder() : std::unordered_map<std::string, std::unique_ptr<Sound>>{};
         std::unique_lock lock(m);
         sounds = std::move(loaded);
         ready = true;

@@ -7,6 +7,15 @@
 #include "runtime/image_ids.h"
 
 namespace bj {
+
+void FeatureSpins::CreateTimers() {
+    spinreel_[1] =
+        &m_.AddTimer("spinreel1", 50, TimerRole::Sequence, [this] { spinreel1_Timer(); });
+    spinreel_[2] =
+        &m_.AddTimer("spinreel2", 50, TimerRole::Sequence, [this] { spinreel2_Timer(); });
+    spinreel_[3] =
+        &m_.AddTimer("spinreel3", 50, TimerRole::Sequence, [this] { spinreel3_Timer(); });
+}
 namespace {
 
 struct Line {
@@ -78,14 +87,14 @@ void FeatureSpins::SetupWinSpins() {
         Draw(3);
     else if (p > 90.1f)
         Draw(2);
-    m_.spinreel[1]->SetEnabled(true);
+    spinreel_[1]->SetEnabled(true);
 }
 
 void FeatureSpins::SetupWinStreak() {
     m_.start->SetEnabled(false);
     Draw(7);
     m_.displayline->SetText("      * HERE WE GO *");
-    m_.spinreel[1]->SetEnabled(true);
+    spinreel_[1]->SetEnabled(true);
 }
 
 void FeatureSpins::SetupBarSpinner() {
@@ -97,7 +106,7 @@ void FeatureSpins::SetupBarSpinner() {
         Draw(5);
     else if (p > 85.0f)
         Draw(4);
-    m_.spinreel[1]->SetEnabled(true);
+    spinreel_[1]->SetEnabled(true);
 }
 
 void FeatureSpins::SpinTick(int reel) {
@@ -106,7 +115,7 @@ void FeatureSpins::SpinTick(int reel) {
     if (m_.spinFrame < 0 || m_.spinFrame > kStopFrame) m_.spinFrame = 0;
     const int f = m_.spinFrame;
     if (f == kStopFrame) {
-        m_.spinreel[reel]->SetEnabled(false);
+        spinreel_[reel]->SetEnabled(false);
         m_.PlaySound(SoundId::kReelStop);
         m_.spinFrame = 1;
         StopReel(reel);
@@ -145,7 +154,7 @@ void FeatureSpins::StopReel(int reel) {
     if (reel < 3) {
         // Pick a win selects on a line nothing sets: its stops show nothing.
         if (!pick) ShowLineSymbol(reel, kind == "barspinner");
-        m_.spinreel[reel + 1]->SetEnabled(true);
+        spinreel_[reel + 1]->SetEnabled(true);
         return;
     }
     if (kind == "winstreak") StopWinStreakReel3();

@@ -4,12 +4,16 @@
 namespace bj {
 
 class MainForm;
+class Timer;
 
 // Win spins, win streak and bar spinner: spins of the three reels whose line is
 // drawn before they move, then stopped reel by reel on that line.
 class FeatureSpins {
 public:
     explicit FeatureSpins(MainForm& m) : m_(m) {}
+
+    // Creates spinreel1..spinreel3, in that order.
+    void CreateTimers();
 
     void SetupWinSpins();
     void SetupWinStreak();
@@ -41,6 +45,7 @@ private:
     void Draw(int n);
 
     MainForm& m_;
+    Timer* spinreel_[4] = {};  // spinreel_[1]..spinreel_[3]
 };
 
 }  // namespace bj

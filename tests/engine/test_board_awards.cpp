@@ -97,7 +97,7 @@ TEST_F(AwardsTest, EveryTrailPositionPaysItsPrize) {
         EXPECT_FLOAT_EQ(g().winAmount, c.cash != 0.0f ? c.cash : 1.0f) << where;
         EXPECT_EQ(g().awardKind, c.kind) << where;
         EXPECT_EQ(g().winSpinCount, c.spins) << where;
-        EXPECT_EQ(b.winner->enabled(), std::string(c.then) == "winner") << where;
+        EXPECT_EQ(b.T("winner").enabled(), std::string(c.then) == "winner") << where;
         EXPECT_EQ(b.T("exittimer").enabled(), std::string(c.then) == "exit") << where;
         EXPECT_EQ(b.T("jackpottimer").enabled(), std::string(c.then) == "jackpot") << where;
         Do([&] { b.Unload(); });
@@ -115,7 +115,7 @@ TEST_F(AwardsTest, ACashPrizeGoesThroughTheWinnerShowToTheExit) {
     Run(20 * 23);
     EXPECT_FALSE(b.T("exittimer").enabled());
     Run(20);  // tick 25
-    EXPECT_FALSE(b.winner->enabled());
+    EXPECT_FALSE(b.T("winner").enabled());
     EXPECT_TRUE(b.T("exittimer").enabled());
     EXPECT_EQ(Text(), "");
     Run(50 * 20);

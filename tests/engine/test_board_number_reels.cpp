@@ -68,7 +68,7 @@ TEST_F(NumberReelsTest, ABetOnTheEdgeNumberSpinsNothing) {
     EXPECT_FALSE(b.hitimer->enabled());
     EXPECT_TRUE(Shows(b.lo[1], "lopiclight"));
     EXPECT_TRUE(Shows(b.hi[1], "hipicdark"));
-    EXPECT_FALSE(b.dicespinner->enabled());
+    EXPECT_FALSE(b.T("dicespinner").enabled());
     EXPECT_TRUE(b.lo[1]->enabled());
     EXPECT_TRUE(b.hi[2]->enabled());
     EXPECT_TRUE(host.sounds.empty());
@@ -83,7 +83,7 @@ TEST_F(NumberReelsTest, ABetOnTheEdgeNumberSpinsNothing) {
     EXPECT_EQ(b.greenPicks, 1);
     EXPECT_FALSE(On("hilocash"));
     EXPECT_EQ(b.displayline->litColour(), 0xFFFF00u);
-    EXPECT_FALSE(b.dicespinner->enabled());
+    EXPECT_FALSE(b.T("dicespinner").enabled());
 }
 
 TEST_F(NumberReelsTest, AWonBetSpinsTheReelsAndRunsTheLight) {
@@ -117,9 +117,9 @@ TEST_F(NumberReelsTest, AWonBetSpinsTheReelsAndRunsTheLight) {
     EXPECT_EQ(Dice(), (std::vector<int>{12, 3, 8}));
     EXPECT_TRUE(DiceShow(12, 3, 8));
     EXPECT_EQ(b.numberReels.spinFrame, 1);
-    EXPECT_FALSE(b.dicespinner->enabled());
-    EXPECT_TRUE(b.winner->enabled());
-    EXPECT_TRUE(b.trailadd->enabled());
+    EXPECT_FALSE(b.T("dicespinner").enabled());
+    EXPECT_TRUE(b.T("winner").enabled());
+    EXPECT_TRUE(b.T("trailadd").enabled());
     EXPECT_EQ(b.chaseStep, 5);
     EXPECT_EQ(host.sounds.back(), "hilo.wav");
 
@@ -133,9 +133,9 @@ TEST_F(NumberReelsTest, AWonBetSpinsTheReelsAndRunsTheLight) {
         EXPECT_EQ(b.displayline->litColour(), s[1][0] == 'd' ? 0x808000u : 0xFFFF00u);
     }
     Run(20 * 21);  // tick 25: the spinner ends, the light runs on
-    EXPECT_FALSE(b.winner->enabled());
+    EXPECT_FALSE(b.T("winner").enabled());
     EXPECT_EQ(Text(), "");
-    EXPECT_TRUE(b.trailadd->enabled() || b.ladderadd->enabled());
+    EXPECT_TRUE(b.T("trailadd").enabled() || b.T("ladderadd").enabled());
     Run(1000);
     EXPECT_EQ(b.ladderLevel, 2);
     EXPECT_EQ(b.shot[2]->backColour(), FeatureForm::kGreen);
@@ -148,9 +148,9 @@ TEST_F(NumberReelsTest, AWonBetSpinsTheReelsAndRunsTheLight) {
     host.draws = {1};  // 1, 7, 4
     Click(*b.lo[1]);
     Run(50 * 8);
-    EXPECT_TRUE(b.dicespinner->enabled());
+    EXPECT_TRUE(b.T("dicespinner").enabled());
     Run(50);
-    EXPECT_FALSE(b.dicespinner->enabled());
+    EXPECT_FALSE(b.T("dicespinner").enabled());
     EXPECT_EQ(b.chaseStep, 1);
     EXPECT_EQ(b.redPicks, 1);
 }
@@ -161,8 +161,8 @@ TEST_F(NumberReelsTest, ALostBetEndsTheBoardAsALoser) {
     Click(*b.lo[2]);
     EXPECT_EQ(Text(), "      * GOING LOWER *");
     Run(50 * 10);
-    EXPECT_FALSE(b.winner->enabled());
-    EXPECT_FALSE(b.trailadd->enabled());
+    EXPECT_FALSE(b.T("winner").enabled());
+    EXPECT_FALSE(b.T("trailadd").enabled());
     EXPECT_FALSE(b.hitimer->enabled());
     EXPECT_EQ(b.ladderLevel, 10);
     EXPECT_EQ(Text(), "      * L O S E R *");
@@ -188,8 +188,8 @@ TEST_F(NumberReelsTest, HiLoCashClimbsOnAWinAndLosesARowOnALoss) {
     Click(*b.hi[1]);
     EXPECT_FALSE(On("hilocash"));
     Run(50 * 10);
-    EXPECT_TRUE(b.winner->enabled());
-    EXPECT_FALSE(b.trailadd->enabled());  // no running light in hi/lo cash
+    EXPECT_TRUE(b.T("winner").enabled());
+    EXPECT_FALSE(b.T("trailadd").enabled());  // no running light in hi/lo cash
     Run(20 * 24);
     EXPECT_FLOAT_EQ(g().winAmount, 1.0f);
     Run(20);  // tick 25: the next rung
@@ -208,13 +208,13 @@ TEST_F(NumberReelsTest, HiLoCashClimbsOnAWinAndLosesARowOnALoss) {
     Run(50 * 9);
     EXPECT_FALSE(b.dice[2]->enabled());
     EXPECT_EQ(host.sounds.back(), "badhold.wav");
-    EXPECT_TRUE(b.loser->enabled());
+    EXPECT_TRUE(b.T("loser").enabled());
     Run(100);
     EXPECT_EQ(Text(), "      -  L O S E R  -");
     Run(100 * 23);
-    EXPECT_TRUE(b.loser->enabled());
+    EXPECT_TRUE(b.T("loser").enabled());
     Run(100);  // tick 25
-    EXPECT_FALSE(b.loser->enabled());
+    EXPECT_FALSE(b.T("loser").enabled());
     EXPECT_FALSE(b.hi[2]->enabled() || b.lo[2]->enabled());  // the row is out
     EXPECT_TRUE(b.hi[1]->enabled());
     EXPECT_FALSE(b.lo[1]->enabled());  // showing 1
@@ -231,7 +231,7 @@ TEST_F(NumberReelsTest, HiLoCashClimbsOnAWinAndLosesARowOnALoss) {
     b.hitimer->SetEnabled(false);
     b.T("hilocash").SetEnabled(false);
     b.resultTick = 25;
-    b.loser->SetEnabled(true);
+    b.T("loser").SetEnabled(true);
     Run(100);
     EXPECT_EQ(host.sounds.back(), "win.wav");
     EXPECT_TRUE(b.T("exittimer").enabled());
@@ -248,7 +248,7 @@ TEST_F(NumberReelsTest, HiLoCashFromTheTopRungPaysTheJackpot) {
     b.T("hilocash").SetEnabled(false);  // as the bet left it
     b.ladderLevel = 10;
     b.resultTick = 25;
-    b.winner->SetEnabled(true);
+    b.T("winner").SetEnabled(true);
     Run(20);
     EXPECT_FLOAT_EQ(g().winAmount, 25.0f);
     EXPECT_EQ(b.ladderLevel, 11);
@@ -271,11 +271,11 @@ TEST_F(NumberReelsTest, TheWinnerSpinnerEndsByTheAwardKind) {
         b.hitimer->SetEnabled(false);
         g().awardKind = c.kind;
         b.resultTick = 24;
-        b.winner->SetEnabled(true);
+        b.T("winner").SetEnabled(true);
         Run(20);
-        EXPECT_TRUE(b.winner->enabled()) << c.kind;
+        EXPECT_TRUE(b.T("winner").enabled()) << c.kind;
         Run(20);
-        EXPECT_FALSE(b.winner->enabled()) << c.kind;
+        EXPECT_FALSE(b.T("winner").enabled()) << c.kind;
         EXPECT_EQ(b.resultTick, 1) << c.kind;
         EXPECT_EQ(Text(), "") << c.kind;
         EXPECT_EQ(b.T("exittimer").enabled(), c.exit) << c.kind;
@@ -291,24 +291,24 @@ TEST_F(NumberReelsTest, CountersLeftOutOfRangeStartAgain) {
     host.draws = {2};
     Click(*b.hi[2]);
     Run(50 * 9);
-    EXPECT_TRUE(b.dicespinner->enabled());
+    EXPECT_TRUE(b.T("dicespinner").enabled());
     Run(50);  // counted from 0: ten ticks
-    EXPECT_FALSE(b.dicespinner->enabled());
-    EXPECT_TRUE(b.winner->enabled());
-    b.trailadd->SetEnabled(false);
+    EXPECT_FALSE(b.T("dicespinner").enabled());
+    EXPECT_TRUE(b.T("winner").enabled());
+    b.T("trailadd").SetEnabled(false);
 
-    b.winner->SetEnabled(false);
+    b.T("winner").SetEnabled(false);
     b.resultTick = 99;
-    b.winner->SetEnabled(true);
+    b.T("winner").SetEnabled(true);
     Run(20 * 25);
-    EXPECT_TRUE(b.winner->enabled());
+    EXPECT_TRUE(b.T("winner").enabled());
     Run(20);
-    EXPECT_FALSE(b.winner->enabled());
+    EXPECT_FALSE(b.T("winner").enabled());
 
     b.resultTick = -4;
-    b.loser->SetEnabled(true);
+    b.T("loser").SetEnabled(true);
     Run(100 * 26);
-    EXPECT_FALSE(b.loser->enabled());
+    EXPECT_FALSE(b.T("loser").enabled());
 }
 
 }  // namespace

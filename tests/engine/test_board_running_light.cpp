@@ -17,7 +17,7 @@ protected:
         b.colourName = colour;
         b.colourCode = code;
         b.chaseStep = static_cast<std::int16_t>(from);
-        b.trailadd->SetEnabled(true);
+        b.T("trailadd").SetEnabled(true);
         return b;
     }
 };
@@ -25,7 +25,7 @@ protected:
 TEST_F(RunningLightTest, TheLightRunsTheTrackAndDropsDownTheLadder) {
     FeatureForm& b = StartLight("RED", FeatureForm::kRed, 1, 0);
     g().awardKind = "addshots";
-    b.winner->SetEnabled(true);
+    b.T("winner").SetEnabled(true);
     b.resultTick = 9;
     Run(50);
     EXPECT_EQ(b.track[1]->backColour(), FeatureForm::kRed);
@@ -35,24 +35,24 @@ TEST_F(RunningLightTest, TheLightRunsTheTrackAndDropsDownTheLadder) {
         EXPECT_EQ(b.track[k - 1]->backColour(), kWhite) << k;
         EXPECT_EQ(b.track[k]->backColour(), FeatureForm::kRed) << k;
     }
-    EXPECT_TRUE(b.trailadd->enabled());
+    EXPECT_TRUE(b.T("trailadd").enabled());
     Run(50);  // tick 14 clears t13 and hands over to the ladder
     EXPECT_EQ(b.track[13]->backColour(), kWhite);
-    EXPECT_FALSE(b.trailadd->enabled());
-    EXPECT_TRUE(b.ladderadd->enabled());
+    EXPECT_FALSE(b.T("trailadd").enabled());
+    EXPECT_TRUE(b.T("ladderadd").enabled());
     EXPECT_EQ(b.chaseStep, 12);
     Run(50);
     EXPECT_EQ(b.shot[12]->backColour(), FeatureForm::kRed);
     for (int k = 11; k >= 2; --k) Run(50);
-    EXPECT_TRUE(b.ladderadd->enabled());
+    EXPECT_TRUE(b.T("ladderadd").enabled());
     EXPECT_EQ(b.shot[2]->backColour(), FeatureForm::kRed);
     Run(50);  // arrives on shot1
     for (int k = 2; k <= 12; ++k) EXPECT_EQ(b.shot[k]->backColour(), kWhite) << k;
     EXPECT_EQ(b.shot[1]->backColour(), FeatureForm::kRed);
     EXPECT_EQ(b.ladderLevel, 1);
     EXPECT_EQ(b.chaseStep, 1);
-    EXPECT_FALSE(b.ladderadd->enabled());
-    EXPECT_FALSE(b.winner->enabled());
+    EXPECT_FALSE(b.T("ladderadd").enabled());
+    EXPECT_FALSE(b.T("winner").enabled());
     EXPECT_EQ(b.resultTick, 1);
     EXPECT_EQ(Text(), "");
     EXPECT_EQ(b.displayline->litColour(), 0xFFFF00u);
@@ -81,11 +81,11 @@ TEST_F(RunningLightTest, BlueAndGreenStartFurtherAlongTheTrack) {
         }
         EXPECT_EQ(b.track[c.from + 1]->backColour(), kWindowColour) << c.colour;
         Run(50 * (c.ticks - 2));
-        EXPECT_TRUE(b.trailadd->enabled()) << c.colour;
+        EXPECT_TRUE(b.T("trailadd").enabled()) << c.colour;
         Run(50);
-        EXPECT_FALSE(b.trailadd->enabled()) << c.colour;
+        EXPECT_FALSE(b.T("trailadd").enabled()) << c.colour;
         Run(50 * 6);  // 12 - 5 ladder ticks
-        EXPECT_TRUE(b.ladderadd->enabled()) << c.colour;
+        EXPECT_TRUE(b.T("ladderadd").enabled()) << c.colour;
         Run(50);
         EXPECT_EQ(b.ladderLevel, 6) << c.colour;
         EXPECT_EQ(b.shot[6]->backColour(), c.code) << c.colour;
@@ -96,11 +96,11 @@ TEST_F(RunningLightTest, BlueAndGreenStartFurtherAlongTheTrack) {
 TEST_F(RunningLightTest, TheTwelfthShotStartsTheJackpotRepeater) {
     FeatureForm& b = StartLight("BLUE", FeatureForm::kBlue, 14, 11);
     Run(50);
-    EXPECT_TRUE(b.ladderadd->enabled());
+    EXPECT_TRUE(b.T("ladderadd").enabled());
     Run(50);
     EXPECT_EQ(b.shot[12]->backColour(), FeatureForm::kBlue);
     EXPECT_EQ(b.ladderLevel, 12);
-    EXPECT_FALSE(b.ladderadd->enabled());
+    EXPECT_FALSE(b.T("ladderadd").enabled());
     EXPECT_TRUE(b.T("jackpottimer").enabled());
     EXPECT_EQ(g().awardKind, "jackpot");
     EXPECT_FALSE(b.hitimer->enabled());
@@ -110,20 +110,20 @@ TEST_F(RunningLightTest, ALadderLevelOutOfRangeStillEndsTheLight) {
     // A level left at 12 by an earlier visit: the full ladder is the jackpot.
     FeatureForm& b = StartLight("RED", FeatureForm::kRed, 14, 12);
     Run(100);
-    EXPECT_FALSE(b.ladderadd->enabled());
+    EXPECT_FALSE(b.T("ladderadd").enabled());
     EXPECT_EQ(b.ladderLevel, 12);
     EXPECT_TRUE(b.T("jackpottimer").enabled());
     Do([&] { b.Unload(); });
     // Below empty: the light lands on shot1.
     FeatureForm& c = StartLight("RED", FeatureForm::kRed, 14, -3);
     Run(50 * 13);
-    EXPECT_FALSE(c.ladderadd->enabled());
+    EXPECT_FALSE(c.T("ladderadd").enabled());
     EXPECT_EQ(c.ladderLevel, 1);
     EXPECT_EQ(c.shot[1]->backColour(), FeatureForm::kRed);
     EXPECT_TRUE(c.hitimer->enabled());
     // A track position beyond the track starts again from the first box.
     c.chaseStep = 300;
-    c.trailadd->SetEnabled(true);
+    c.T("trailadd").SetEnabled(true);
     Run(50 * 2);
     EXPECT_EQ(c.chaseStep, 2);
     EXPECT_EQ(c.track[1]->backColour(), FeatureForm::kRed);
@@ -144,9 +144,9 @@ TEST_F(RunningLightTest, TheBonusStartsOnASevenOrAnElevenOutsideAddShots) {
     };
     for (const auto& c : cases) {
         FeatureForm& b = StartLight(c.colour, FeatureForm::kGreen, 14, 3);
-        b.trailadd->SetEnabled(false);
+        b.T("trailadd").SetEnabled(false);
         b.chaseStep = 4;
-        b.ladderadd->SetEnabled(true);
+        b.T("ladderadd").SetEnabled(true);
         b.dice1Value = static_cast<std::int16_t>(c.dice[0]);
         b.dice2Value = static_cast<std::int16_t>(c.dice[1]);
         b.dice3Value = static_cast<std::int16_t>(c.dice[2]);

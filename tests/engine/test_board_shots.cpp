@@ -18,7 +18,7 @@ TEST_F(ShotsTest, ShotFlashesTheTrailThenDrawsAndSpendsTheTopShot) {
     host.draws = {9};
     Click(*b.shoot);
     EXPECT_FALSE(b.hitimer->enabled());
-    EXPECT_TRUE(b.shots_timer->enabled());
+    EXPECT_TRUE(b.T("shots_timer").enabled());
     EXPECT_FALSE(b.shoot->enabled());
     EXPECT_TRUE(Shows(b.shoot, "shootdark"));
     EXPECT_FALSE(b.hi[1]->enabled());
@@ -38,9 +38,9 @@ TEST_F(ShotsTest, ShotFlashesTheTrailThenDrawsAndSpendsTheTopShot) {
         EXPECT_TRUE(Shows(b.red[k], ("r" + std::to_string(k) + "dark").c_str()));
 
     Run(50 * 12);  // tick 15
-    EXPECT_TRUE(b.shots_timer->enabled());
+    EXPECT_TRUE(b.T("shots_timer").enabled());
     Run(50);  // tick 16: the draw
-    EXPECT_FALSE(b.shots_timer->enabled());
+    EXPECT_FALSE(b.T("shots_timer").enabled());
     for (int k = 1; k <= 13; ++k) EXPECT_EQ(Lit(b.blue[k], 'b', k), k == 9) << k;
     EXPECT_FALSE(b.blue[9]->enabled());  // retired for the visit
     EXPECT_EQ(b.blueTrailPos, 9);
@@ -134,7 +134,7 @@ TEST_F(ShotsTest, CashShotPositionsCountShotsInHalfSeconds) {
     Do([&] { b.shots.DrawTrailPosition(); });
     EXPECT_TRUE(Lit(b.red[7], 'r', 7));
     EXPECT_EQ(b.shots.cashShotsDue, 2);
-    EXPECT_TRUE(b.add_cashshots->enabled());
+    EXPECT_TRUE(b.T("add_cashshots").enabled());
     EXPECT_FALSE(b.redbutton->enabled());  // red 7 pays cash shots, not a prize
     EXPECT_TRUE(b.greenbutton->enabled());
     EXPECT_FALSE(b.bluebutton->enabled());
@@ -146,7 +146,7 @@ TEST_F(ShotsTest, CashShotPositionsCountShotsInHalfSeconds) {
     EXPECT_TRUE(b.shotbox->enabled());
     Run(500);
     EXPECT_EQ(b.shotdisplay->text(), "010");
-    EXPECT_FALSE(b.add_cashshots->enabled());
+    EXPECT_FALSE(b.T("add_cashshots").enabled());
     Run(1000);
     EXPECT_EQ(b.cashShots, 10);
 
@@ -179,7 +179,7 @@ TEST_F(ShotsTest, SpendingTheLastShot) {
     EXPECT_TRUE(b.bluebutton->enabled());  // blue 2: reel skill
     // With no shot held SHOOT does nothing, even when called.
     Do([&] { b.shots.shoot_Click(); });
-    EXPECT_FALSE(b.shots_timer->enabled());
+    EXPECT_FALSE(b.T("shots_timer").enabled());
     EXPECT_TRUE(b.hitimer->enabled());
 }
 
@@ -195,7 +195,7 @@ TEST_F(ShotsTest, AJackpotStartedDuringAShotEndsItAtTheDraw) {
     EXPECT_TRUE(b.T("jackpottimer").enabled());
     EXPECT_FLOAT_EQ(g().winAmount, 25.0f);
     Run(50 * 12);  // tick 16 of the shot
-    EXPECT_FALSE(b.shots_timer->enabled());
+    EXPECT_FALSE(b.T("shots_timer").enabled());
     EXPECT_EQ(b.blueTrailPos, 5);
     EXPECT_TRUE(b.blue[5]->enabled());  // not retired
     EXPECT_EQ(b.ladderLevel, 3);        // no shot spent
@@ -217,9 +217,9 @@ TEST_F(ShotsTest, AnOddFrameShowsNothingAtFirstAndTheShotStillTakesSixteenTicks)
     Run(50);
     EXPECT_EQ(Text(), "     * SHOOTING BLUE *");
     Run(50 * 13);
-    EXPECT_TRUE(b.shots_timer->enabled());
+    EXPECT_TRUE(b.T("shots_timer").enabled());
     Run(50);
-    EXPECT_FALSE(b.shots_timer->enabled());
+    EXPECT_FALSE(b.T("shots_timer").enabled());
     EXPECT_EQ(b.ladderLevel, 2);
 }
 

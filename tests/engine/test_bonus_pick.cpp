@@ -87,7 +87,7 @@ TEST_F(BonusTest, PickDrawsTheOutcome) {
         Click(*b.stopfeature);
         const std::string label = std::string(1, c.lamp) + " at " + std::to_string(c.level);
         EXPECT_TRUE(host.draws.empty()) << label;
-        EXPECT_FALSE(b.bonus_timer->enabled()) << label;
+        EXPECT_FALSE(b.T("bonus_timer").enabled()) << label;
         EXPECT_EQ(b.bonusGame.bonusStep, 0) << label;
         EXPECT_FALSE(b.stopfeature->enabled()) << label;
         EXPECT_TRUE(Shows(b.stopfeature, "fstopdark")) << label;
@@ -164,10 +164,10 @@ TEST_F(BonusTest, OutcomeIntrosSetUpTheirGames) {
     Click(*b.stopfeature);
     Run(22 * 150);
     EXPECT_EQ(Text(), "     * COLOUR MATCH *");
-    EXPECT_FALSE(b.colourmatch->enabled());
+    EXPECT_FALSE(b.T("colourmatch").enabled());
     EXPECT_FALSE(b.stopfeature->enabled());
     Run(150);
-    EXPECT_TRUE(b.colourmatch->enabled());
+    EXPECT_TRUE(b.T("colourmatch").enabled());
     EXPECT_TRUE(b.stopfeature->enabled());
     EXPECT_EQ(b.bonusGame.colourMatchStep, 1);
     EXPECT_EQ(LitBonusLamps(), "");
@@ -180,7 +180,7 @@ TEST_F(BonusTest, ColourMatchCyclesAndStopFixesTheColour) {
     const Colour top = b.shot[12]->backColour();
     b.greenPicks = 9;
     b.bonusGame.colourMatchStep = 1;
-    b.colourmatch->SetEnabled(true);
+    b.T("colourmatch").SetEnabled(true);
     b.stopfeature->SetEnabled(true);
     struct Step {
         const char* name;
@@ -206,7 +206,7 @@ TEST_F(BonusTest, ColourMatchCyclesAndStopFixesTheColour) {
     EXPECT_EQ(host.sounds, std::vector<std::string>{"hilo.wav"});  // no select sound
     EXPECT_EQ(b.greenPicks, 7);
     EXPECT_EQ(b.redPicks, 0);
-    EXPECT_FALSE(b.colourmatch->enabled());
+    EXPECT_FALSE(b.T("colourmatch").enabled());
     EXPECT_FALSE(b.stopfeature->enabled());
     EXPECT_TRUE(b.hitimer->enabled());
     EXPECT_TRUE(b.shoot->enabled());
@@ -216,7 +216,7 @@ TEST_F(BonusTest, ColourMatchCyclesAndStopFixesTheColour) {
     // With three shots held only their boxes take the colour.
     b.ladderLevel = 3;
     b.bonusGame.colourMatchStep = 3;
-    b.colourmatch->SetEnabled(true);
+    b.T("colourmatch").SetEnabled(true);
     Run(300);
     EXPECT_EQ(b.shot[3]->backColour(), FeatureForm::kBlue);
     EXPECT_EQ(b.shot[4]->backColour(), FeatureForm::kGreen);

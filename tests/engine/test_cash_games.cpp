@@ -234,28 +234,28 @@ TEST_F(CashGamesTest, StopDispatchOrder) {
     // A running colour match comes first, without the select sound.
     g().awardKind = "cashshots";
     b.cashShotState = "start";
-    b.colourmatch->SetEnabled(true);
+    b.T("colourmatch").SetEnabled(true);
     Click(*b.stopfeature);
     EXPECT_EQ(host.sounds, std::vector<std::string>{"hilo.wav"});
-    EXPECT_FALSE(b.colourmatch->enabled());
+    EXPECT_FALSE(b.T("colourmatch").enabled());
     EXPECT_EQ(b.cashShotState, "start");
 
     // Then the cash shots, even while a bonus waits.
     b.stopfeature->SetEnabled(true);
-    b.bonus_timer->SetEnabled(true);
+    b.T("bonus_timer").SetEnabled(true);
     b.cashShots = 2;
     b.cashShotsGame.rungsInPlay = 4;
     host.draws = {2};
     Click(*b.stopfeature);
     EXPECT_EQ(b.cashShotState, "stop");
-    EXPECT_TRUE(b.bonus_timer->enabled());
+    EXPECT_TRUE(b.T("bonus_timer").enabled());
 
     // Then the bonus pick, before fast cash.
     g().awardKind = "fastcash";
     b.T("fastcash").SetEnabled(true);
     host.draws = {1};
     Click(*b.stopfeature);
-    EXPECT_FALSE(b.bonus_timer->enabled());
+    EXPECT_FALSE(b.T("bonus_timer").enabled());
     EXPECT_TRUE(b.T("fastcash").enabled());
     EXPECT_TRUE(b.T("start_step").enabled());
 

@@ -91,7 +91,7 @@ TEST_F(FeatureSpinTest, WinSpinBandsByPayoutPercentage) {
             main().featureSpins.SetupWinSpins();
             top = std::max<int>(top, main().featureSpins.featureSymbol);
         }
-        main().spinreel[1]->SetEnabled(false);
+        main().T("spinreel1").SetEnabled(false);
         if (c.top == 0) {
             EXPECT_EQ(host.draws_made, before) << c.percent;
             EXPECT_EQ(main().featureSpins.featureSymbol, 5) << c.percent;
@@ -115,7 +115,7 @@ TEST_F(FeatureSpinTest, BarSpinnerBandsLinesAndWins) {
             main().featureSpins.SetupBarSpinner();
             top = std::max<int>(top, main().featureSpins.featureSymbol);
         }
-        main().spinreel[1]->SetEnabled(false);
+        main().T("spinreel1").SetEnabled(false);
         EXPECT_EQ(top, b.top == 0 ? 7 : b.top) << b.percent;
     }
 

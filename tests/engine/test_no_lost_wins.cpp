@@ -222,7 +222,7 @@ TEST_F(StepAndCollect, StepAndCollectWaitWhileAGameRuns) {
 TEST_F(StepAndCollect, StepAndCollectDuringAHiLoSpinChangeNothing) {
     FeatureForm& b = OpenWithStep(5.0f);  // dice 1, 5, 7
     Click(*b.lo[3]);
-    ASSERT_TRUE(b.dicespinner->enabled());
+    ASSERT_TRUE(b.T("dicespinner").enabled());
     Click(*b.stepbutton);
     Click(*b.collect);
     EXPECT_FALSE(b.collect->enabled());
@@ -235,7 +235,7 @@ TEST_F(StepAndCollect, StepAndCollectDuringAHiLoSpinChangeNothing) {
     EXPECT_FALSE(b.T("exittimer").enabled());
     // 12, 3, 8 after 1, 5, 7: green went higher, the bet is lost.
     host.draws = {10};
-    for (int n = 0; n < 100 && b.dicespinner->enabled(); ++n) Run(50);
+    for (int n = 0; n < 100 && b.T("dicespinner").enabled(); ++n) Run(50);
     EXPECT_EQ(b.dice3Value, 8);
     EXPECT_EQ(Text(), "      * L O S E R *");
     EXPECT_FLOAT_EQ(g().winAmount, 0.0f);

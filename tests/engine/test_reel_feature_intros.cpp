@@ -120,15 +120,15 @@ TEST_F(ReelIntroTest, SilentIntrosWaitEightTicksThenSpin) {
         g().winSpinCount = 1;
         HandOver(intro, intro->name().substr(6), 0);
         Run(7 * 200);
-        EXPECT_FALSE(main().spinreel[1]->enabled());
+        EXPECT_FALSE(main().T("spinreel1").enabled());
         EXPECT_FALSE(main().start->enabled());
         EXPECT_EQ(Display(), "KEEP");
         Run(200);
-        EXPECT_TRUE(main().spinreel[1]->enabled());
+        EXPECT_TRUE(main().T("spinreel1").enabled());
         EXPECT_FALSE(intro->enabled());
         EXPECT_FALSE(main().stopper->enabled());
         EXPECT_EQ(main().introStep, 1);
-        main().spinreel[1]->SetEnabled(false);
+        main().T("spinreel1").SetEnabled(false);
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(ReelIntroTest, PickAWinEndsAtItsFirstTickAndPaysNothing) {
     EXPECT_TRUE(main().start->enabled());
     EXPECT_TRUE(main().wintobank->enabled());
     EXPECT_EQ(main().introStep, 2);
-    EXPECT_FALSE(main().spinreel[1]->enabled());
+    EXPECT_FALSE(main().T("spinreel1").enabled());
     Run(3000);
     EXPECT_FALSE(main().wintobank->enabled());
     EXPECT_EQ(g().bank, 3.0f);

@@ -111,7 +111,7 @@ TEST_F(WholeGame, NoSecondBoardGameStartsWhileOneRuns) {
     }
     EXPECT_FALSE(b.T("start_cashshots").enabled());
     EXPECT_FALSE(b.T("shots_timer").enabled());
-    EXPECT_FALSE(b.winner->enabled() && g().awardKind == "cash");
+    EXPECT_FALSE(b.T("winner").enabled() && g().awardKind == "cash");
     EXPECT_EQ(b.cashShots, 3);
 }
 
