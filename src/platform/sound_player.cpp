@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -291,6 +292,9 @@ struct SoundPlayer::Impl {
                 current_name.clear();
                 lock.unlock();
                 Mix_CloseAudio();
+                // The device's buffers and the start-up's decoding leave freed
+                // heap behind; hand it back while the machine stands idle.
+                malloc_trim(0);
                 lock.lock();
                 continue;
             }
