@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "frontend/spin_until.h"
 #include "platform/dot_matrix.h"
 #include "platform/form_window.h"
 #include "platform/image_store.h"
@@ -102,19 +103,6 @@ protected:
         return key_code == 13;
     }
 };
-
-// Runs the event loop until done() holds (or a generous safety limit passes).
-bool SpinUntil(const std::function<bool()>& done) {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (done()) loop.quit();
-    });
-    poll.start(1);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    if (!done()) loop.exec();
-    return done();
-}
 
 void Press(QWidget* w, QPoint pos) {
     QMouseEvent press(QEvent::MouseButtonPress, pos, w->mapToGlobal(pos), Qt::LeftButton,

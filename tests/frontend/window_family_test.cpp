@@ -16,6 +16,7 @@
 #include "app/engine/game.h"
 #include "app/engine/kestrel_form.h"
 #include "feature_board/feature_form.h"
+#include "frontend/spin_until.h"
 #include "main_game/main_form.h"
 #include "platform/form_window.h"
 #include "platform/front_end.h"
@@ -30,18 +31,6 @@
 
 namespace bj {
 namespace {
-
-bool SpinUntil(const std::function<bool()>& done) {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (done()) loop.quit();
-    });
-    poll.start(1);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    if (!done()) loop.exec();
-    return done();
-}
 
 // The real program put together as main() does, in a folder of its own.
 class WindowFamily : public ::testing::Test {
