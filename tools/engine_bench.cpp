@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     game.runtime().Dispatch([&] { m.spin.StartGame(); });
     const long before = g_allocations.load();
     int ticks = 0;
-    while (m.reelspin[1]->enabled() || m.reelspin[2]->enabled() || m.reelspin[3]->enabled()) {
+    while (m.spin.AnyReelTurning()) {
         sched.Advance(40);
         ++ticks;
     }

@@ -88,7 +88,7 @@ int main(int argc, char* argv[]) {
     // A win of £5 opens the board through the entry sequence.
     front_end.Run([&game, &m] {
         game.g().winAmount = 5.0f;
-        m.feature_start->SetEnabled(true);
+        m.entry.Begin();
     });
     Wait(5600);
     shot(m, "main_entry");

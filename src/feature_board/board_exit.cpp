@@ -88,7 +88,7 @@ void BoardExit::jackpottimer_Timer() {
     } else if (tick >= 72 && tick <= 109) {
         f_.displayline->SetLitColour(tick % 2 == 0 ? FeatureForm::kDim : FeatureForm::kBright);
     } else if (tick == kJackpotTicks) {
-        f_.main().wintobank->SetEnabled(true);
+        f_.main().payout.BeginWinToBank();
         exitTick = 1;
         f_.Unload();
         return;
@@ -130,7 +130,7 @@ void BoardExit::exittimer_Timer() {
         if (g.winAmount <= 0.10f)
             m.start->SetEnabled(true);
         else
-            m.wintobank->SetEnabled(true);
+            m.payout.BeginWinToBank();
         exitTick = 1;
         f_.Unload();
         return;

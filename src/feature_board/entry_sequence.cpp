@@ -6,6 +6,23 @@
 
 namespace bj {
 
+void EntrySequence::CreateTimers() {
+    feature_start_ =
+        &m_.AddTimer("feature_start", 100, TimerRole::Sequence, [this] { feature_start_Timer(); });
+}
+
+void EntrySequence::Begin() {
+    feature_start_->SetEnabled(true);
+}
+
+void EntrySequence::End() {
+    feature_start_->SetEnabled(false);
+}
+
+bool EntrySequence::Running() const {
+    return feature_start_->enabled();
+}
+
 void EntrySequence::feature_start_Timer() {
     General& g = m_.g();
     // A counter left out of range by a sequence that was cut short starts again.
@@ -52,7 +69,7 @@ void EntrySequence::feature_start_Timer() {
         board.Load();
         board.Show();
         m_.introStep = 1;
-        m_.feature_start->SetEnabled(false);
+        End();
         m_.meters.ShowMeters();
         return;
     }

@@ -193,7 +193,7 @@ void FeatureForm::CreateTimers() {
 void FeatureForm::OnLoad() {
     MainForm& m = main();
     m.SetEnabled(false);
-    m.feature_start->SetEnabled(false);
+    m.entry.End();
     SetCaption("Bramblejack v" + PlainDecimal(g_.version) + " - Feature Board");
     SetBackground(img::kBack);
     for (int i = 1; i <= 3; ++i) {

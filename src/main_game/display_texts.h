@@ -22,15 +22,15 @@ public:
     void ShowILikeIt();
     explicit DisplayTexts(MainForm& m) : m_(m) {}
 
-    void dontholdany_Timer();
-    void letemspin_Timer();
-    void ilikeit_Timer();
-
     // The typed texts of steps 1.. of the two typing animations.
     static const std::vector<std::string>& DontHoldAnyTyping();
     static const std::vector<std::string>& LetEmSpinTyping();
 
 private:
+    void dontholdany_Timer();
+    void letemspin_Timer();
+    void ilikeit_Timer();
+
     struct Typing {
         Timer* timer;
         const std::vector<std::string>& typed;  // steps 1..; the last is the whole text

@@ -40,7 +40,7 @@ void Lamps::butflash_Timer() {
     const int phase = flashPhase_;
 
     // 1. Start button.
-    if (g.nudges == 0 && !m_.wintobank->enabled() && !m_.stopper->enabled()) {
+    if (g.nudges == 0 && !m_.payout.PayingWin() && !m_.stopper->enabled()) {
         if (phase == 1 && m_.start->enabled()) m_.start->Show(img::kStartLight);
         if (phase == 4) m_.start->Show(img::kStartDark);
     } else if (!m_.start->Shows(img::kStartDark)) {

@@ -15,10 +15,11 @@ public:
     void CreateTimers();
     // Sets the flasher going again (after a reset of the machine).
     void StartFlashing();
-    void butflash_Timer();
     std::int16_t flashPhase() const { return flashPhase_; }
 
 private:
+    void butflash_Timer();
+
     // The hold buttons flash the reels that would make a pair.
     void FlashHolds(int phase);
 

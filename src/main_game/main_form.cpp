@@ -100,25 +100,15 @@ void MainForm::CreateControls() {
 }
 
 void MainForm::CreateTimers() {
-    // Roles: lamps and texts run beside play; a sequence owns the reels or the
-    // meters; the paid spin's reels; the super hold waits for the player.
-    constexpr TimerRole kAmbient = TimerRole::Ambient;
-    constexpr TimerRole kSequence = TimerRole::Sequence;
-    auto timer = [this](const char* name, int interval, TimerRole role,
-                        std::function<void()> handler) {
-        return &AddTimer(name, interval, role, std::move(handler));
-    };
+    // Each concern creates its own; the order breaks ties between timers due at
+    // the same moment.
     lamps.CreateTimers();
-    reelspin[1] = timer("reelspin1", 40, TimerRole::ReelSpin, [this] { spin.reelspin1_Timer(); });
-    reelspin[2] = timer("reelspin2", 40, TimerRole::ReelSpin, [this] { spin.reelspin2_Timer(); });
-    reelspin[3] = timer("reelspin3", 40, TimerRole::ReelSpin, [this] { spin.reelspin3_Timer(); });
+    spin.CreateTimers();
     nudges.CreateTimers();
     texts.CreateTimers();
-    start_spin_in =
-        timer("start_spin_in", 200, TimerRole::ReelSpin, [this] { spinIn.start_spin_in_Timer(); });
-    banktocredits = timer("banktocredits", 100, kAmbient, [this] { payout.banktocredits_Timer(); });
-    wintobank = timer("wintobank", 100, kSequence, [this] { payout.wintobank_Timer(); });
-    feature_start = timer("feature_start", 100, kSequence, [this] { entry.feature_start_Timer(); });
+    spinIn.CreateTimers();
+    payout.CreateTimers();
+    entry.CreateTimers();
     featureSpins.CreateTimers();
     intros.CreateTimers();
     repeatChance.CreateTimers();
@@ -189,7 +179,7 @@ void MainForm::OnLoad() {
     accounting.UpdatePercentage();
     settings.ApplyStoredSettings();
     spinInAll = "false";
-    pauseSeconds = 1;
+    pauseSeconds_ = 1;
     yesNoSide = 1;
     nudgeLampStep = 1;
     accounting.NewGame();
@@ -263,10 +253,10 @@ void MainForm::Pause() {
     // Waits until the next whole second of the clock. The wait is worked out as a
     // length, so it also ends across midnight and never lasts much over a second.
     const double now = game_.host().SecondsSinceMidnight();
-    const double target = std::floor(now) + pauseSeconds;
+    const double target = std::floor(now) + pauseSeconds_;
     int ms = static_cast<int>(std::ceil((target - now) * 1000.0));
     if (ms < 0) ms = 0;
-    if (ms > pauseSeconds * 1000) ms = pauseSeconds * 1000;
+    if (ms > pauseSeconds_ * 1000) ms = pauseSeconds_ * 1000;
     game_.host().Block(ms);
     runtime().scheduler().Skip(ms);
 }

@@ -74,7 +74,6 @@ public:
     std::int16_t superHoldStep = 0;
     std::int16_t scrollPos = 0;
     std::int16_t turboChoice = 0;
-    std::int16_t pauseSeconds = 0;
 
     std::string& heldReel(int which) {
         return which == 1 ? heldReel1 : which == 2 ? heldReel2 : heldReel3;
@@ -90,13 +89,6 @@ public:
     Control* Picture1 = nullptr;
     Control* nudgenow = nullptr;
     Control* displayline = nullptr;
-
-    // Timers, in the order of the window's timer table.
-    Timer* reelspin[4] = {};  // reelspin[1]..reelspin[3]
-    Timer* start_spin_in = nullptr;
-    Timer* banktocredits = nullptr;
-    Timer* wintobank = nullptr;
-    Timer* feature_start = nullptr;
 
     // One object per concern.
     Meters meters;
@@ -137,6 +129,8 @@ private:
 
     Game& game_;
     General& g_;
+    // The whole seconds Pause waits for.
+    std::int16_t pauseSeconds_ = 0;
 };
 
 }  // namespace bj

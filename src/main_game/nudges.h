@@ -19,10 +19,6 @@ public:
     explicit Nudges(MainForm& m) : m_(m) {}
 
     void AwardNudges();
-    void skill_nudges_Timer();
-    void pseudo_nudges_Timer();
-    void addnudges_Timer();
-    void nudgetimer_Timer();
     void NudgeReel(int reel);  // NudgeReel1 … NudgeReel3
     void AfterNudges();
     void ClearNudgeLamps();
@@ -31,6 +27,11 @@ public:
     bool StopGamble();
 
 private:
+    void skill_nudges_Timer();
+    void pseudo_nudges_Timer();
+    void addnudges_Timer();
+    void nudgetimer_Timer();
+
     void ShowCountLamp();
 
     MainForm& m_;

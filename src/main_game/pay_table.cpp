@@ -43,7 +43,7 @@ void PayTable::CheckWin() {
     if (IsThreeInARow(g.reelPos1, g.reelPos2, g.reelPos3)) m_.displayline->SetText(kThreeInARow);
     if (g.winAmount >= 1.00f || m_.displayline->text() == kThreeInARow) {
         m_.pairStreak = 0;
-        m_.feature_start->SetEnabled(true);
+        m_.entry.Begin();
     }
 }
 

@@ -4,13 +4,31 @@
 
 namespace bj {
 
+void Payout::CreateTimers() {
+    banktocredits_ =
+        &m_.AddTimer("banktocredits", 100, TimerRole::Ambient, [this] { banktocredits_Timer(); });
+    wintobank_ = &m_.AddTimer("wintobank", 100, TimerRole::Sequence, [this] { wintobank_Timer(); });
+}
+
+bool Payout::TransferRunning() const {
+    return banktocredits_->enabled();
+}
+
+void Payout::BeginWinToBank() {
+    wintobank_->SetEnabled(true);
+}
+
+bool Payout::PayingWin() const {
+    return wintobank_->enabled();
+}
+
 void Payout::InsertCoin() {
     General& g = m_.g();
     // Once the player has left the game no pound comes back to the credits.
     if (g.exiting == 1) return;
     if (g.bank >= 0.90f) {
         m_.transfer->SetEnabled(false);
-        m_.banktocredits->SetEnabled(true);
+        banktocredits_->SetEnabled(true);
         m_.start->SetEnabled(true);
     } else if (g.credits == 0) {
         m_.host().MessageBox("You have no credits to insert!  Start a new game!", "Bramblejack",
@@ -34,15 +52,15 @@ void Payout::banktocredits_Timer() {
         g.credits = Add(g.credits, step);
         m_.meters.ShowMeters();
     } else if (transferStep_ == 5) {
-        m_.banktocredits->SetEnabled(false);
+        banktocredits_->SetEnabled(false);
         transferStep_ = 0;
         m_.transfer->SetEnabled(true);
     }
 }
 
 void Payout::EndTransfer() {
-    if (!m_.banktocredits->enabled()) return;
-    m_.banktocredits->SetEnabled(false);
+    if (!banktocredits_->enabled()) return;
+    banktocredits_->SetEnabled(false);
     transferStep_ = 0;
     m_.transfer->SetEnabled(true);
 }
@@ -126,7 +144,7 @@ void Payout::PaidTick() {
         case 10:
             payStep_ = 1;
             payEndStep_ = 0;
-            m_.wintobank->SetEnabled(false);
+            wintobank_->SetEnabled(false);
             m_.meters.ShowMeters();
             if (g.credits > 0.10f) m_.start->SetEnabled(true);
             m_.reels.DrawAll();

@@ -5,6 +5,7 @@
 namespace bj {
 
 class MainForm;
+class Timer;
 
 // Money moves between the meters two ways: the transfer of a pound from the bank
 // to the credits, and the pay-out of the win into the bank 20p a tick.
@@ -12,24 +13,34 @@ class Payout {
 public:
     explicit Payout(MainForm& m) : m_(m) {}
 
+    // Creates banktocredits and wintobank, in that order.
+    void CreateTimers();
+
     void transfer_Click() { InsertCoin(); }
     void inscoinmenu_Click() { InsertCoin(); }
     void InsertCoin();
-    void banktocredits_Timer();
+    // True while a pound moves from the bank to the credits.
+    bool TransferRunning() const;
     // Ends a running transfer where it stands (a new game, the exit).
     void EndTransfer();
-    void wintobank_Timer();
+    // Starts paying the win into the bank; true until the pay-out has ended.
+    void BeginWinToBank();
+    bool PayingWin() const;
 
     std::int16_t payStep() const { return payStep_; }
     std::int16_t payEndStep() const { return payEndStep_; }
 
 private:
+    void banktocredits_Timer();
+    void wintobank_Timer();
     void PayStep();
     // The win counted into the bank, flashing; then the meters flashing at the end.
     void PayingTick(const std::string& win_text);
     void PaidTick();
 
     MainForm& m_;
+    Timer* banktocredits_ = nullptr;
+    Timer* wintobank_ = nullptr;
     std::int16_t transferStep_ = 0;
     std::int16_t payStep_ = 0;
     std::int16_t payEndStep_ = 0;

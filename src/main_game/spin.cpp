@@ -20,6 +20,27 @@ ImageId Effect(int n) {
 
 }  // namespace
 
+void Spin::CreateTimers() {
+    reelspin_[1] =
+        &m_.AddTimer("reelspin1", 40, TimerRole::ReelSpin, [this] { reelspin1_Timer(); });
+    reelspin_[2] =
+        &m_.AddTimer("reelspin2", 40, TimerRole::ReelSpin, [this] { reelspin2_Timer(); });
+    reelspin_[3] =
+        &m_.AddTimer("reelspin3", 40, TimerRole::ReelSpin, [this] { reelspin3_Timer(); });
+}
+
+void Spin::StartReel(int reel) {
+    reelspin_[reel]->SetEnabled(true);
+}
+
+bool Spin::ReelTurning(int reel) const {
+    return reelspin_[reel]->enabled();
+}
+
+bool Spin::AnyReelTurning() const {
+    return ReelTurning(1) || ReelTurning(2) || ReelTurning(3);
+}
+
 bool Spin::ReelsOrMetersBusy() const {
     return ReelsInPlay() || m_.AnyRunning(TimerRole::Sequence);
 }
@@ -43,7 +64,7 @@ void Spin::StartGame() {
     const bool paid = !spin_in && g.credits > 0.10f;
     // With no credits yet while a transfer is on its way, keep the button for
     // when the first 25p arrives.
-    if (!spin_in && !paid && m_.banktocredits->enabled()) return;
+    if (!spin_in && !paid && m_.payout.TransferRunning()) return;
 
     m_.start->SetEnabled(false);
     m_.start->Show(img::kStartLight);
@@ -60,7 +81,7 @@ void Spin::StartGame() {
         m_.texts.ShowILikeIt();
         m_.nudgeMode = 1;
         spinningIn_ = true;
-        m_.start_spin_in->SetEnabled(true);
+        m_.spinIn.Begin();
         return;
     }
     if (paid) {
@@ -76,22 +97,8 @@ void Spin::StartGame() {
     }
 }
 
-void Spin::StartReelSpin() {
-    m_.reelspin[1]->SetEnabled(true);
-}
-
-void Spin::reelspin1_Timer() {
-    SpinTick(1);
-}
-void Spin::reelspin2_Timer() {
-    SpinTick(2);
-}
-void Spin::reelspin3_Timer() {
-    SpinTick(3);
-}
-
 void Spin::SpinTick(int reel) {
-    Timer* timer = m_.reelspin[reel];
+    Timer* timer = reelspin_[reel];
     if (reel == 1 && m_.heldReel1 == "yes") {
         timer->SetEnabled(false);
         m_.spinFrame = 1;
@@ -154,13 +161,13 @@ void Spin::StopReel1() {
             stop = DrawStop();
         m_.reels.SetStop(1, stop);
     }
-    m_.reelspin[2]->SetEnabled(true);
+    StartReel(2);
 }
 
 void Spin::StopReel2() {
     if (m_.heldReel2 == "no") m_.reels.SetStop(2, DrawStop());
     if (m_.heldReel3 == "no")
-        m_.reelspin[3]->SetEnabled(true);
+        StartReel(3);
     else
         StopReel3();
 }
@@ -200,7 +207,7 @@ void Spin::EndOfSpin() {
     m_.holds.ResetHolds();
     // A win that starts the board entry leaves the next game's offers to the
     // board: no holds and no nudges now.
-    if (g.credits > 0 && !m_.feature_start->enabled()) {
+    if (g.credits > 0 && !m_.entry.Running()) {
         m_.holds.OfferHolds();
         m_.nudges.AwardNudges();
     }

@@ -11,10 +11,23 @@ bool SpinIn::Pair(const std::string& a, const std::string& b) {
     return tail(a) == tail(b);
 }
 
+void SpinIn::CreateTimers() {
+    start_spin_in_ =
+        &m_.AddTimer("start_spin_in", 200, TimerRole::ReelSpin, [this] { start_spin_in_Timer(); });
+}
+
+void SpinIn::Begin() {
+    start_spin_in_->SetEnabled(true);
+}
+
+bool SpinIn::Waiting() const {
+    return start_spin_in_->enabled();
+}
+
 void SpinIn::start_spin_in_Timer() {
     if (m_.nudgeMode == 7) {
         m_.nudgeMode = 1;
-        m_.start_spin_in->SetEnabled(false);
+        start_spin_in_->SetEnabled(false);
         SpinInPair();
     } else {
         m_.nudgeMode = static_cast<std::int16_t>(m_.nudgeMode + 1);
@@ -31,18 +44,18 @@ void SpinIn::SpinInPair() {
             g.reelSymbol2 = g.reelSymbol1;
         else if (Pair(g.reelSymbol1, g.reelSymbol2))
             g.reelSymbol3 = g.reelSymbol1;
-        m_.reelspin[1]->SetEnabled(true);
+        m_.spin.StartReel(1);
         return;
     }
     if (m_.heldReel1 == "no" && Pair(g.reelSymbol2, g.reelSymbol3)) {
         g.reelSymbol1 = g.reelSymbol2;
-        m_.reelspin[1]->SetEnabled(true);
+        m_.spin.StartReel(1);
     } else if (m_.heldReel2 == "no" && Pair(g.reelSymbol1, g.reelSymbol3)) {
         g.reelSymbol2 = g.reelSymbol1;
-        m_.reelspin[2]->SetEnabled(true);
+        m_.spin.StartReel(2);
     } else if (m_.heldReel3 == "no" && Pair(g.reelSymbol1, g.reelSymbol2)) {
         g.reelSymbol3 = g.reelSymbol1;
-        m_.reelspin[3]->SetEnabled(true);
+        m_.spin.StartReel(3);
     } else {
         // No reel is left to spin in; nothing would then ever give START back.
         EndWithoutWin();
@@ -60,7 +73,7 @@ void SpinIn::SetReelToSymbol(int reel) {
         m_.spinInAll = "false";
         FinishSpinIn();
     } else if (m_.spinInAll == "true") {
-        m_.reelspin[reel + 1]->SetEnabled(true);
+        m_.spin.StartReel(reel + 1);
     } else {
         FinishSpinIn();
     }
@@ -71,7 +84,7 @@ void SpinIn::FinishSpinIn() {
     // A cherry and a strawberry pair by their last letters, but the line they
     // complete pays nothing: end like a losing game instead of leaving the
     // machine waiting for a board that never comes.
-    if (!m_.feature_start->enabled()) EndWithoutWin();
+    if (!m_.entry.Running()) EndWithoutWin();
 }
 
 void SpinIn::EndWithoutWin() {

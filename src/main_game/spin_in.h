@@ -4,13 +4,18 @@
 namespace bj {
 
 class MainForm;
+class Timer;
 
 // The free spin-in that completes a lined-up pair.
 class SpinIn {
 public:
     explicit SpinIn(MainForm& m) : m_(m) {}
 
-    void start_spin_in_Timer();
+    // Creates start_spin_in at load.
+    void CreateTimers();
+    // The short wait of a pressed spin-in before its reels turn.
+    void Begin();
+    bool Waiting() const;
     void SpinInPair();
     // The landing of a spun-in reel (1..3) on its symbol's first stop.
     void SetReelToSymbol(int reel);
@@ -22,11 +27,13 @@ public:
     void FinishSpinIn();
 
 private:
+    void start_spin_in_Timer();
     // A spin-in that completes no win ends like a losing game.
     void EndWithoutWin();
     void GiveStartBack();
 
     MainForm& m_;
+    Timer* start_spin_in_ = nullptr;
 };
 
 }  // namespace bj

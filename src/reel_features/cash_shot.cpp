@@ -63,12 +63,12 @@ const Amount kCycle[CashShot::kPositions + 1] = {{"", 0},
 }  // namespace
 
 void CashShot::cashshot_Timer() {
-    if (cashShotPos >= 1 && cashShotPos <= kPositions) {
-        m_.displayline->SetText(kCycle[cashShotPos].text);
-        m_.g().winAmount = kCycle[cashShotPos].win;
+    if (cashShotPos_ >= 1 && cashShotPos_ <= kPositions) {
+        m_.displayline->SetText(kCycle[cashShotPos_].text);
+        m_.g().winAmount = kCycle[cashShotPos_].win;
     }
-    cashShotPos = static_cast<std::int16_t>(cashShotPos + 1);
-    if (cashShotPos == kPositions + 1) cashShotPos = 1;
+    cashShotPos_ = static_cast<std::int16_t>(cashShotPos_ + 1);
+    if (cashShotPos_ == kPositions + 1) cashShotPos_ = 1;
 }
 
 }  // namespace bj

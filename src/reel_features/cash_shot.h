@@ -17,17 +17,16 @@ public:
     bool Running() const;
     explicit CashShot(MainForm& m) : m_(m) {}
 
-    void cashshot_Timer();
-
-    // Position 1..30 in the cycle; 0 before the first cash shot of the run. Each
-    // cash shot goes on from where the last one stopped.
-    std::int16_t cashShotPos = 0;
-
     static constexpr int kPositions = 30;
 
 private:
+    void cashshot_Timer();
+
     MainForm& m_;
     Timer* cashshot_ = nullptr;
+    // Position 1..30 in the cycle; 0 before the first cash shot of the run. Each
+    // cash shot goes on from where the last one stopped.
+    std::int16_t cashShotPos_ = 0;
 };
 
 }  // namespace bj

@@ -70,7 +70,7 @@ constexpr int kBlur3[8] = {1, 2, 3, 4, 1, 2, 3, 4};
 }  // namespace
 
 void FeatureSpins::Draw(int n) {
-    featureSymbol = static_cast<std::int16_t>(m_.host().Random(n));
+    featureSymbol_ = static_cast<std::int16_t>(m_.host().Random(n));
 }
 
 void FeatureSpins::SetupWinSpins() {
@@ -138,7 +138,7 @@ void FeatureSpins::SpinTick(int reel) {
 }
 
 bool FeatureSpins::ShowLineSymbol(int reel, bool bar_spinner_table) {
-    const int line = featureSymbol;
+    const int line = featureSymbol_;
     const int lines = bar_spinner_table ? 6 : 7;
     if (line < 1 || line > lines) return false;
     const std::string symbol = (bar_spinner_table ? kBarLines : kSpinLines)[line].symbol[reel - 1];
@@ -165,9 +165,9 @@ void FeatureSpins::StopReel(int reel) {
 
 void FeatureSpins::StopWinSpinsReel3() {
     General& g = m_.g();
-    if (ShowLineSymbol(3, false)) g.winAmount = static_cast<Money>(kWinSpinsWin[featureSymbol]);
-    winSpinTotal = static_cast<std::int16_t>(
-        std::nearbyint(static_cast<double>(winSpinTotal) + static_cast<double>(g.winAmount)));
+    if (ShowLineSymbol(3, false)) g.winAmount = static_cast<Money>(kWinSpinsWin[featureSymbol_]);
+    winSpinTotal_ = static_cast<std::int16_t>(
+        std::nearbyint(static_cast<double>(winSpinTotal_) + static_cast<double>(g.winAmount)));
     const int was = g.winSpinCount;
     g.winSpinCount = static_cast<std::int16_t>(g.winSpinCount - 1);
     // A count that was 1 (or, out of range, below it) was the last spin.
@@ -175,18 +175,18 @@ void FeatureSpins::StopWinSpinsReel3() {
         m_.intros.Begin(ReelIntro::WinSpins);
     } else {
         m_.stopper->SetEnabled(false);
-        g.winAmount = static_cast<Money>(winSpinTotal);
-        winSpinTotal = 0;
-        m_.wintobank->SetEnabled(true);
+        g.winAmount = static_cast<Money>(winSpinTotal_);
+        winSpinTotal_ = 0;
+        m_.payout.BeginWinToBank();
     }
     m_.accounting.UpdatePercentage();
 }
 
 void FeatureSpins::StopWinStreakReel3() {
     General& g = m_.g();
-    if (ShowLineSymbol(3, false)) g.winAmount = static_cast<Money>(kWinStreakWin[featureSymbol]);
+    if (ShowLineSymbol(3, false)) g.winAmount = static_cast<Money>(kWinStreakWin[featureSymbol_]);
     m_.streakTotal = Add(m_.streakTotal, g.winAmount);
-    m_.wintobank->SetEnabled(true);
+    m_.payout.BeginWinToBank();
 }
 
 void FeatureSpins::StopBarSpinnerReel3() {
@@ -202,13 +202,13 @@ void FeatureSpins::StopBarSpinnerReel3() {
         else
             g.winAmount = 1.60f;
     }
-    m_.wintobank->SetEnabled(true);
+    m_.payout.BeginWinToBank();
 }
 
 void FeatureSpins::StopPickAWinReel3() {
     m_.start->SetEnabled(true);
     m_.stopper->SetEnabled(false);
-    m_.wintobank->SetEnabled(true);
+    m_.payout.BeginWinToBank();
 }
 
 }  // namespace bj

@@ -19,20 +19,17 @@ public:
     void SetupWinStreak();
     void SetupBarSpinner();
 
-    void spinreel1_Timer() { SpinTick(1); }
-    void spinreel2_Timer() { SpinTick(2); }
-    void spinreel3_Timer() { SpinTick(3); }
-
     // The line of the current feature spin, 1..7 (0 before the first one); kept
     // from one spin to the next where a percentage band draws nothing.
-    std::int16_t featureSymbol = 0;
-    // Whole pounds won so far in a run of win spins.
-    std::int16_t winSpinTotal = 0;
+    int Line() const { return featureSymbol_; }
 
     // The spin's frame at which a reel stops.
     static constexpr int kStopFrame = 9;
 
 private:
+    void spinreel1_Timer() { SpinTick(1); }
+    void spinreel2_Timer() { SpinTick(2); }
+    void spinreel3_Timer() { SpinTick(3); }
     void SpinTick(int reel);
     void StopReel(int reel);
     // Puts the symbol of the feature's line on a reel; false when the line is
@@ -46,6 +43,9 @@ private:
 
     MainForm& m_;
     Timer* spinreel_[4] = {};  // spinreel_[1]..spinreel_[3]
+    std::int16_t featureSymbol_ = 0;
+    // Whole pounds won so far in a run of win spins.
+    std::int16_t winSpinTotal_ = 0;
 };
 
 }  // namespace bj

@@ -86,7 +86,7 @@ void MoneyBelt::StopMoneyBelt() {
     float win = 0;
     if (BeltWin(g.awardKind, m_.scrollPos, win)) g.winAmount = win;
     moneybelttimer_->SetEnabled(false);
-    m_.wintobank->SetEnabled(true);
+    m_.payout.BeginWinToBank();
 }
 
 }  // namespace bj

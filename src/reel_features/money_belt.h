@@ -16,7 +16,6 @@ public:
     bool Running() const;
     explicit MoneyBelt(MainForm& m) : m_(m) {}
 
-    void moneybelttimer_Timer();
     void StopMoneyBelt();
 
     static bool IsBelt(const std::string& kind) {
@@ -31,6 +30,8 @@ public:
     static constexpr int kLastPosition = 580;
 
 private:
+    void moneybelttimer_Timer();
+
     MainForm& m_;
     Timer* moneybelttimer_ = nullptr;
 };

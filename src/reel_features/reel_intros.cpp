@@ -50,7 +50,7 @@ const IntroEntry kIntros[kReelIntroCount] = {
          // Nothing won: the 0 the board left is paid.
          m.start->SetEnabled(true);
          m.stopper->SetEnabled(false);
-         m.wintobank->SetEnabled(true);
+         m.payout.BeginWinToBank();
      }},
     {ReelIntro::ReelSkill, "start_reelskill", Shape::Titled,
      [](const General&) -> std::string { return "      * REEL SKILL *"; },
@@ -168,7 +168,7 @@ void ReelFeatureIntros::stopper_Click() {
     if (g.awardKind == "cashshot") {
         m_.stopper->SetEnabled(false);
         m_.cashShot.Stop();
-        m_.wintobank->SetEnabled(true);
+        m_.payout.BeginWinToBank();
         return;
     }
     if (g.awardKind == "turbowin") {
@@ -177,7 +177,7 @@ void ReelFeatureIntros::stopper_Click() {
         m_.PlaySound(m_.turboChoice == 2 ? SoundId::kLucky : SoundId::kWinner);
     }
     if (m_.repeatChance.Asking()) {
-        m_.repeatChance.repeatPressed = "yes";
+        m_.repeatChance.Press();
         m_.stopper->Show(img::kStopDark);
         m_.stopper->SetEnabled(false);
         return;

@@ -17,14 +17,15 @@ public:
     bool StopsReel(int reel) const;
     explicit ReelSkill(MainForm& m) : m_(m) {}
 
-    void reelskill_Timer();
-    void reelskill2_Timer();
-    void reelskill3_Timer();
     // Hold 1 during stage 1 and hold 3 during stage 2.
     void StopReel1();
     void StopReel3();
 
 private:
+    void reelskill_Timer();
+    void reelskill2_Timer();
+    void reelskill3_Timer();
+
     // One stop back, 1 wrapping round to 16.
     static int StepBack(int stop) { return stop - 1 < 1 ? 16 : stop - 1; }
 

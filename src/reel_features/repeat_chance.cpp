@@ -19,19 +19,23 @@ bool RepeatChance::Asking() const {
 }
 
 void RepeatChance::start_repeatchance_Timer() {
-    if (repeatChanceStep < 0 || repeatChanceStep > kIntroLastStep) repeatChanceStep = 0;
-    const int step = repeatChanceStep;
+    if (repeatChanceStep_ < 0 || repeatChanceStep_ > kIntroLastStep) repeatChanceStep_ = 0;
+    const int step = repeatChanceStep_;
     if (step == kIntroLastStep) {
         m_.PlaySound(SoundId::kRepeat);
         yes_no_->SetEnabled(true);
         m_.stopper->SetEnabled(true);
         start_repeatchance_->SetEnabled(false);
-        repeatChanceStep = 0;
+        repeatChanceStep_ = 0;
         return;
     }
     if (step == 0) m_.PlaySound(SoundId::kLucky2);
     m_.displayline->SetText(step % 2 == 0 && step != 0 ? "" : "       REPEAT CHANCE");
-    repeatChanceStep = static_cast<std::int16_t>(repeatChanceStep + 1);
+    repeatChanceStep_ = static_cast<std::int16_t>(repeatChanceStep_ + 1);
+}
+
+void RepeatChance::Press() {
+    repeatPressed_ = "yes";
 }
 
 int RepeatChance::WantedSide() const {
@@ -39,7 +43,7 @@ int RepeatChance::WantedSide() const {
     constexpr int kNo = 1, kYes = 2, kShowing = 0;
     if (g.awardKind == "winstreak") return m_.streakTotal <= 10.00f ? kYes : kNo;
     const float p = g.payoutPercent;
-    if (p >= 0.0f && p <= 75.0f) return repeatCount < 3 ? kYes : kNo;
+    if (p >= 0.0f && p <= 75.0f) return repeatCount_ < 3 ? kYes : kNo;
     if (p > 75.0f && p <= 100.0f) return kShowing;
     // Above 100, and any percentage the accounting cannot produce: no repeat.
     return kNo;
@@ -48,8 +52,8 @@ int RepeatChance::WantedSide() const {
 void RepeatChance::yes_no_Timer() {
     // A side counts once it has been shown: a press before the first side of
     // the run has nothing showing to stop on.
-    const bool side_shown = repeatAnswer == "yes" || repeatAnswer == "no";
-    if (repeatPressed == "yes" && side_shown) {
+    const bool side_shown = repeatAnswer_ == "yes" || repeatAnswer_ == "no";
+    if (repeatPressed_ == "yes" && side_shown) {
         const int wanted = WantedSide();
         if (wanted == 0 || wanted == m_.yesNoSide) {
             yes_no_->SetEnabled(false);
@@ -60,30 +64,30 @@ void RepeatChance::yes_no_Timer() {
     m_.yesNoSide = static_cast<std::int16_t>(m_.yesNoSide + 1);
     if (m_.yesNoSide < 1 || m_.yesNoSide > 2) m_.yesNoSide = 1;
     if (m_.yesNoSide == 1) {
-        repeatAnswer = "no";
+        repeatAnswer_ = "no";
         m_.displayline->SetText("       REPEAT CHANCE     NO");
     } else {
-        repeatAnswer = "yes";
+        repeatAnswer_ = "yes";
         m_.displayline->SetText("YES    REPEAT CHANCE");
     }
 }
 
 void RepeatChance::AnswerFeatureOffer() {
     General& g = m_.g();
-    const bool yes = repeatAnswer == "yes";
-    const bool no = repeatAnswer == "no";
+    const bool yes = repeatAnswer_ == "yes";
+    const bool no = repeatAnswer_ == "no";
     if (g.awardKind == "jackpot") {
         if (yes) {
             g.credits = Sub(g.credits, 0.25);
             g.winAmount = 25.00f;
-            m_.wintobank->SetEnabled(true);
-            repeatCount = static_cast<std::int16_t>(repeatCount + 1);
+            m_.payout.BeginWinToBank();
+            repeatCount_ = static_cast<std::int16_t>(repeatCount_ + 1);
         } else if (no) {
             m_.PlaySound(SoundId::kBadHold);
             m_.meters.ShowMeters();
             m_.stopper->SetEnabled(false);
             m_.start->SetEnabled(true);
-            repeatCount = 0;
+            repeatCount_ = 0;
         }
     } else if (g.awardKind == "winstreak") {
         if (yes) {
@@ -96,7 +100,7 @@ void RepeatChance::AnswerFeatureOffer() {
         }
     }
     m_.Pause();
-    repeatPressed = "no";
+    repeatPressed_ = "no";
 }
 
 }  // namespace bj

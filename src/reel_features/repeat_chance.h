@@ -19,22 +19,34 @@ public:
     bool Asking() const;
     explicit RepeatChance(MainForm& m) : m_(m) {}
 
-    void start_repeatchance_Timer();
-    void yes_no_Timer();
+    // The stop button while the question waits: the flasher stops on the side
+    // the rule wants.
+    void Press();
     void AnswerFeatureOffer();
 
     // The side the flasher stops on: 1 NO, 2 YES, 0 the side showing.
     int WantedSide() const;
 
-    std::int16_t repeatChanceStep = 0;  // the intro's step, 0..10
-    std::string repeatAnswer;           // "no" or "yes", set with each side shown
-    std::string repeatPressed;          // "yes" once the stop button was pressed
-    std::int16_t repeatCount = 0;       // jackpot repeats taken in a row
+    // The intro's step, 0..10 (0 again once the flasher has started).
+    int IntroStep() const { return repeatChanceStep_; }
+    // "no" or "yes", the side last shown ("" before the first).
+    const std::string& Answer() const { return repeatAnswer_; }
+    // True from a press until the flasher has stopped on its answer.
+    bool Pressed() const { return repeatPressed_ == "yes"; }
+    // Jackpot repeats taken in a row.
+    int RepeatsTaken() const { return repeatCount_; }
 
     static constexpr int kIntroLastStep = 10;
 
 private:
+    void start_repeatchance_Timer();
+    void yes_no_Timer();
+
     MainForm& m_;
+    std::int16_t repeatChanceStep_ = 0;
+    std::string repeatAnswer_;   // "no" or "yes", set with each side shown
+    std::string repeatPressed_;  // "yes" once the stop button was pressed
+    std::int16_t repeatCount_ = 0;
     Timer* start_repeatchance_ = nullptr;
     Timer* yes_no_ = nullptr;
 };

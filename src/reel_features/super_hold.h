@@ -17,9 +17,9 @@ public:
     bool Running() const;
     explicit SuperHold(MainForm& m) : m_(m) {}
 
+private:
     void superhold_Timer();
 
-private:
     MainForm& m_;
     Timer* superhold_ = nullptr;
 };

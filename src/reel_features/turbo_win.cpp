@@ -40,10 +40,10 @@ void TurboWin::turbowin_Timer() {
 
     if (m_.stopper->enabled()) {
         // Offer: one side a tick, alternating.
-        turboInterval = static_cast<std::int16_t>(timer->interval());
+        turboInterval_ = static_cast<std::int16_t>(timer->interval());
         m_.displayline->SetText(SideText(m_.turboChoice == 2 ? 2 : 1, w));
         m_.turboChoice = static_cast<std::int16_t>(m_.turboChoice == 1 ? 2 : 1);
-        turboText = m_.displayline->text();
+        turboText_ = m_.displayline->text();
         return;
     }
 
@@ -55,10 +55,10 @@ void TurboWin::turbowin_Timer() {
     if (m_.scrollPos < 0 || m_.scrollPos > kScrollTicks) m_.scrollPos = 0;
     if (m_.turboChoice == 1) {
         const auto off = static_cast<std::size_t>(m_.scrollPos);
-        m_.displayline->SetText(off < turboText.size() ? turboText.substr(off) : "");
+        m_.displayline->SetText(off < turboText_.size() ? turboText_.substr(off) : "");
     } else {
-        turboText = " " + turboText;
-        m_.displayline->SetText(turboText);
+        turboText_ = " " + turboText_;
+        m_.displayline->SetText(turboText_);
     }
     m_.scrollPos = static_cast<std::int16_t>(m_.scrollPos + 1);
     if (m_.scrollPos == kScrollTicks + 1) {
@@ -66,21 +66,21 @@ void TurboWin::turbowin_Timer() {
             g.winAmount = Add(g.winAmount, 1);
         } else {
             g.winAmount = Sub(g.winAmount, 1);
-            turboStrikes = static_cast<std::int16_t>(turboStrikes + 1);
+            turboStrikes_ = static_cast<std::int16_t>(turboStrikes_ + 1);
         }
-        if (turboStrikes != 3) m_.stopper->SetEnabled(true);
+        if (turboStrikes_ != 3) m_.stopper->SetEnabled(true);
         m_.scrollPos = 1;
         m_.PlaySound(SoundId::kHiLo);
         // A pick made before the first offer has no offer interval to go back
         // to; the design interval stands in (an interval of 0 would never tick).
-        timer->SetInterval(turboInterval > 0 ? turboInterval : kDesignInterval);
+        timer->SetInterval(turboInterval_ > 0 ? turboInterval_ : kDesignInterval);
     }
-    if (turboStrikes >= 3) {
-        turboInterval = kDesignInterval;
+    if (turboStrikes_ >= 3) {
+        turboInterval_ = kDesignInterval;
         timer->SetInterval(kDesignInterval);
-        turboStrikes = 0;
+        turboStrikes_ = 0;
         timer->SetEnabled(false);
-        m_.wintobank->SetEnabled(true);
+        m_.payout.BeginWinToBank();
     }
 }
 

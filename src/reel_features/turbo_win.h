@@ -17,23 +17,25 @@ public:
     bool Running() const;
     explicit TurboWin(MainForm& m) : m_(m) {}
 
-    void turbowin_Timer();
-
     // The offer texts of a win: the lower side (1) and the higher side (2).
     static std::string SideText(int side, double win);
     // The offer interval for a win.
     static int TargetInterval(double win);
 
-    std::string turboText;           // the side last shown, and the text scrolled
-    std::int16_t turboStrikes = 0;   // lower picks so far
-    std::int16_t turboInterval = 0;  // the offer interval, kept while scrolling
+    // Lower picks so far.
+    int Strikes() const { return turboStrikes_; }
 
     static constexpr int kScrollTicks = 10;
     static constexpr int kDesignInterval = 250;
 
 private:
+    void turbowin_Timer();
+
     MainForm& m_;
     Timer* turbowin_ = nullptr;
+    std::string turboText_;           // the side last shown, and the text scrolled
+    std::int16_t turboStrikes_ = 0;   // lower picks so far
+    std::int16_t turboInterval_ = 0;  // the offer interval, kept while scrolling
 };
 
 }  // namespace bj

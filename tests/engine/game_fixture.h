@@ -45,6 +45,19 @@ protected:
         game->runtime().Dispatch([&] { main().ChooseMenuItem(item); });
     }
 
+    // Lines up a win and starts the board entry, as the win check does.
+    void StartBoardEntry(float win) {
+        g().winAmount = win;
+        main().entry.Begin();
+    }
+    // Starts paying a win into the bank, as the end of a feature does.
+    void StartPayOut(float win) {
+        g().winAmount = win;
+        main().payout.BeginWinToBank();
+    }
+    // Cuts a running pay-out off where it stands (tidying up between cases).
+    void EndPayOut() { main().T("wintobank").SetEnabled(false); }
+
     MainForm& main() { return game->main(); }
     FeatureForm& board() { return game->feature(); }
     General& g() { return game->g(); }

@@ -40,6 +40,14 @@ protected:
         }
         return done();
     }
+    // Plays a cash shot for `ticks` of its cycle, stops it and runs its pay-out
+    // to the end: the next cash shot goes on from there.
+    void PlayCashShot(int ticks) {
+        HandOver(ReelIntro::CashShot, "cashshot", 0);
+        Run(8 * 200 + ticks * 100);
+        Click(*main().stopper);
+        RunUntil([&] { return !main().payout.PayingWin(); });
+    }
     // Sounds played since the last clear, in order.
     std::vector<std::string> Sounds() { return host.sounds; }
 };

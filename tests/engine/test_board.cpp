@@ -10,10 +10,7 @@ protected:
         host.sounds.clear();
     }
     // Lines up a win and starts the entry as the win check does.
-    void Win(float amount) {
-        g().winAmount = amount;
-        main().feature_start->SetEnabled(true);
-    }
+    void Win(float amount) { StartBoardEntry(amount); }
     void Tick100() { Run(100); }
     std::string BoardText() { return board().displayline->text(); }
 };
@@ -71,7 +68,7 @@ TEST_F(BoardTest, EntryTicksTextsFlashAndChase) {
     Tick100();  // tick 50: the board
     EXPECT_TRUE(board().loaded());
     EXPECT_TRUE(board().shown());
-    EXPECT_FALSE(main().feature_start->enabled());
+    EXPECT_FALSE(main().entry.Running());
     EXPECT_FALSE(main().enabled());
     EXPECT_EQ(main().introStep, 1);
     EXPECT_EQ(Display(), " 0.00               10.00");
@@ -85,7 +82,7 @@ TEST_F(BoardTest, JackpotAndThreeInARowTexts) {
     EXPECT_EQ(Display(), "       J A C K P O T");
     Run(1300);
     EXPECT_EQ(Display(), "      R E P E A T E R");
-    main().feature_start->SetEnabled(false);
+    main().entry.End();
 
     main().introStep = 1;
     Win(0);
@@ -229,11 +226,11 @@ TEST_F(BoardTest, CollectAWholePoundWin) {
     Run(50);
     EXPECT_FALSE(board().loaded());
     EXPECT_TRUE(main().enabled());
-    EXPECT_TRUE(main().wintobank->enabled());
+    EXPECT_TRUE(main().payout.PayingWin());
     EXPECT_TRUE(Shows(main().reel[1], strip::PictureName(g().reelPos1).c_str()));
     EXPECT_EQ(board().exit.exitTick, 1);
     Run(3000);  // the first pay-out of the run: 1 + 9 + 10 + 10 ticks
-    EXPECT_FALSE(main().wintobank->enabled());
+    EXPECT_FALSE(main().payout.PayingWin());
     EXPECT_FLOAT_EQ(g().bank, 2.0f);
     EXPECT_TRUE(main().start->enabled());
 }
@@ -279,7 +276,7 @@ TEST_F(BoardTest, RoundUpAlwaysEnds) {
         for (int i = 0; i < 200 && board().loaded(); ++i) Run(50);
         EXPECT_FALSE(board().loaded()) << win;
         const bool paid = win > 0;
-        EXPECT_EQ(main().wintobank->enabled(), paid) << win;
+        EXPECT_EQ(main().payout.PayingWin(), paid) << win;
         if (paid) {
             EXPECT_EQ(Fixed(g().winAmount), win > 1 ? "2.00" : "1.00");
         }
@@ -299,7 +296,7 @@ TEST_F(BoardTest, LoserFlashGivesStartBack) {
     Run(50 * 13);
     EXPECT_FALSE(board().loaded());
     EXPECT_TRUE(main().start->enabled());
-    EXPECT_FALSE(main().wintobank->enabled());
+    EXPECT_FALSE(main().payout.PayingWin());
 }
 
 TEST_F(BoardTest, JackpotRepeaterShowAndPayOut) {
@@ -348,7 +345,7 @@ TEST_F(BoardTest, JackpotRepeaterShowAndPayOut) {
     EXPECT_TRUE(b.loaded());
     Run(100);  // tick 110
     EXPECT_FALSE(b.loaded());
-    EXPECT_TRUE(main().wintobank->enabled());
+    EXPECT_TRUE(main().payout.PayingWin());
     Run(14500);
     EXPECT_NEAR(g().bank, 25.0f, 1e-4);
     // The jackpot pay-out hands over to the repeat chance, not to START.

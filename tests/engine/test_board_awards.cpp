@@ -120,7 +120,7 @@ TEST_F(AwardsTest, ACashPrizeGoesThroughTheWinnerShowToTheExit) {
     EXPECT_EQ(Text(), "");
     Run(50 * 20);
     EXPECT_FALSE(b.loaded());
-    EXPECT_TRUE(main().wintobank->enabled());
+    EXPECT_TRUE(main().payout.PayingWin());
     EXPECT_FLOAT_EQ(g().winAmount, 2.0f);
 }
 

@@ -240,7 +240,7 @@ TEST_F(NumberReelsTest, HiLoCashClimbsOnAWinAndLosesARowOnALoss) {
     for (int i = 0; i < 200 && b.loaded(); ++i) Run(50);
     EXPECT_FALSE(b.loaded());
     EXPECT_EQ(Fixed(g().winAmount), "2.00");  // 1.60 rounded up by the exit
-    EXPECT_TRUE(main().wintobank->enabled());
+    EXPECT_TRUE(main().payout.PayingWin());
 }
 
 TEST_F(NumberReelsTest, HiLoCashFromTheTopRungPaysTheJackpot) {

@@ -39,16 +39,18 @@ TEST_F(CashShotTest, CycleShowsAmountsAndWinsInWholePounds) {
 }
 
 TEST_F(CashShotTest, PressPaysTheLastAmountAndTheNextShotGoesOn) {
+    // The first cash shot of the run stops with position 9 next: its first
+    // tick shows nothing, the next eight show positions 1 to 8.
+    PlayCashShot(9);
     g().bank = 0;
-    main().cashShot.cashShotPos = 9;
     HandOver(ReelIntro::CashShot, "cashshot", 0);
     Run(8 * 200 + 3 * 100);  // positions 9, 10, 11 shown
     Click(*main().stopper);
     EXPECT_FALSE(main().stopper->enabled());
     EXPECT_FALSE(main().T("cashshot").enabled());
-    EXPECT_TRUE(main().wintobank->enabled());
+    EXPECT_TRUE(main().payout.PayingWin());
     EXPECT_EQ(g().winAmount, 8.0f);
-    RunUntil([&] { return !main().wintobank->enabled(); });
+    RunUntil([&] { return !main().payout.PayingWin(); });
     EXPECT_NEAR(g().bank, 8.0f, 1e-4);
     EXPECT_TRUE(main().start->enabled());
 
@@ -58,7 +60,10 @@ TEST_F(CashShotTest, PressPaysTheLastAmountAndTheNextShotGoesOn) {
     Run(8 * 200);
     Click(*main().stopper);
     EXPECT_EQ(g().winAmount, 3.0f);
-    EXPECT_EQ(main().cashShot.cashShotPos, 12);
+    RunUntil([&] { return !main().payout.PayingWin(); });
+    HandOver(ReelIntro::CashShot, "cashshot", 0);
+    Run(8 * 200 + 100);
+    EXPECT_EQ(Display(), "           8.00");  // position 12
 }
 
 TEST_F(MoneyBeltTest, BeltTextsAndTheWinTables) {
@@ -113,8 +118,8 @@ TEST_F(MoneyBeltTest, BeltScrollsFromItsHeadAndAPressPaysByItsRunningTime) {
         EXPECT_EQ(host.sounds, (std::vector<std::string>{"select.wav", "collect.wav"}));
         EXPECT_FALSE(main().T("moneybelttimer").enabled());
         EXPECT_FALSE(main().stopper->enabled());
-        EXPECT_TRUE(main().wintobank->enabled());
-        RunUntil([&] { return !main().wintobank->enabled(); });
+        EXPECT_TRUE(main().payout.PayingWin());
+        RunUntil([&] { return !main().payout.PayingWin(); });
     }
 }
 
@@ -136,13 +141,13 @@ TEST_F(MoneyBeltTest, ABeltLeftRunningStopsByItselfOnce) {
         const float win = std::string(kind) == "moneybelt" ? 1.50f : 2.50f;
         EXPECT_EQ(g().winAmount, win);
         EXPECT_EQ(host.sounds, (std::vector<std::string>{"select.wav", "collect.wav"}));
-        EXPECT_TRUE(main().wintobank->enabled());
+        EXPECT_TRUE(main().payout.PayingWin());
         // The belt is over: its button cannot stop it again and pay it twice.
         EXPECT_FALSE(main().stopper->enabled());
-        RunUntil([&] { return !main().wintobank->enabled(); });
+        RunUntil([&] { return !main().payout.PayingWin(); });
         EXPECT_NEAR(g().bank, win == 1.50f ? 1.40f : 2.40f, 1e-4);
         Click(*main().stopper);
-        EXPECT_FALSE(main().wintobank->enabled());
+        EXPECT_FALSE(main().payout.PayingWin());
     }
 }
 

@@ -122,7 +122,7 @@ TEST_F(CashShotsTest, PickTryAgainAndTheLastShot) {
     EXPECT_FLOAT_EQ(g().winAmount, 3.00f);
     Run(2000);
     EXPECT_FALSE(b.loaded());
-    EXPECT_TRUE(main().wintobank->enabled());
+    EXPECT_TRUE(main().payout.PayingWin());
 }
 
 TEST_F(CashShotsTest, RungsInPlayAndTheJackpotEnds) {

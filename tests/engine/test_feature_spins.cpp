@@ -17,7 +17,14 @@ protected:
     }
     // Runs until the pay-out of the feature has begun.
     void RunToPayOut() {
-        ASSERT_TRUE(RunUntil([&] { return main().wintobank->enabled(); }));
+        ASSERT_TRUE(RunUntil([&] { return main().payout.PayingWin(); }));
+    }
+    // Leaves `line` as the feature line a band that draws nothing keeps: a win
+    // streak's spin draws it, and is cut off before it turns.
+    void KeepLine(int line) {
+        host.draws.push_front(line);
+        main().featureSpins.SetupWinStreak();
+        main().T("spinreel1").SetEnabled(false);
     }
     void ExpectLine(const char* a, const char* b, const char* c) {
         EXPECT_EQ(g().reelSymbol1, a);
@@ -44,7 +51,7 @@ TEST_F(FeatureSpinTest, WinSpinsPlayEverySpinAndPayTheTotalOnce) {
     EXPECT_EQ(g().winAmount, 3.0f);
     EXPECT_EQ(host.CountSound("reelstop.wav"), 3);
     EXPECT_EQ(main().holdsOffered, "false");
-    RunUntil([&] { return !main().wintobank->enabled(); });
+    RunUntil([&] { return !main().payout.PayingWin(); });
     EXPECT_NEAR(g().bank, 3.0f, 1e-4);
     EXPECT_TRUE(main().start->enabled());
 
@@ -56,10 +63,10 @@ TEST_F(FeatureSpinTest, WinSpinsPlayEverySpinAndPayTheTotalOnce) {
     std::vector<float> wins;
     while (true) {
         ASSERT_TRUE(RunUntil([&] {
-            return main().wintobank->enabled() ||
+            return main().payout.PayingWin() ||
                    host.CountSound("reelstop.wav") == 3 * static_cast<int>(wins.size() + 1);
         }));
-        if (main().wintobank->enabled()) break;
+        if (main().payout.PayingWin()) break;
         wins.push_back(g().winAmount);
         EXPECT_FALSE(main().start->enabled());
     }
@@ -68,8 +75,15 @@ TEST_F(FeatureSpinTest, WinSpinsPlayEverySpinAndPayTheTotalOnce) {
     ExpectPictures("pbs", "mbb", "mbs");
     EXPECT_EQ(host.CountSound("reelstop.wav"), 24);
     EXPECT_EQ(g().winAmount, 30.0f);  // 28 and the last spin's 2
-    EXPECT_EQ(main().featureSpins.winSpinTotal, 0);
     EXPECT_FALSE(main().intros.Running(ReelIntro::WinSpins));
+
+    // The paid total starts again: the next run of one pays only its own line.
+    RunUntil([&] { return !main().payout.PayingWin(); });
+    g().winSpinCount = 1;
+    host.draws = {1};
+    HandOver(ReelIntro::WinSpins, "winspins", 0);
+    RunToPayOut();
+    EXPECT_EQ(g().winAmount, 1.0f);
 }
 
 TEST_F(FeatureSpinTest, WinSpinBandsByPayoutPercentage) {
@@ -84,17 +98,17 @@ TEST_F(FeatureSpinTest, WinSpinBandsByPayoutPercentage) {
                           {90.0f, 3}, {90.05f, 0}, {90.1f, 0}, {90.11f, 2}, {500, 2}};
     for (const Case& c : cases) {
         g().payoutPercent = c.percent;
-        main().featureSpins.featureSymbol = 5;
+        KeepLine(5);
         const int before = host.draws_made;
         int top = 0;
         for (int i = 0; i < 200; ++i) {
             main().featureSpins.SetupWinSpins();
-            top = std::max<int>(top, main().featureSpins.featureSymbol);
+            top = std::max<int>(top, main().featureSpins.Line());
         }
         main().T("spinreel1").SetEnabled(false);
         if (c.top == 0) {
             EXPECT_EQ(host.draws_made, before) << c.percent;
-            EXPECT_EQ(main().featureSpins.featureSymbol, 5) << c.percent;
+            EXPECT_EQ(main().featureSpins.Line(), 5) << c.percent;
         } else {
             EXPECT_EQ(top, c.top) << c.percent;
         }
@@ -109,11 +123,11 @@ TEST_F(FeatureSpinTest, BarSpinnerBandsLinesAndWins) {
     for (Band b : {Band{0, 6}, Band{75, 6}, Band{75.5f, 0}, Band{76, 5}, Band{85, 5},
                    Band{85.01f, 4}, Band{-1, 0}}) {
         g().payoutPercent = b.percent;
-        main().featureSpins.featureSymbol = 7;
+        KeepLine(7);
         int top = 0;
         for (int i = 0; i < 200; ++i) {
             main().featureSpins.SetupBarSpinner();
-            top = std::max<int>(top, main().featureSpins.featureSymbol);
+            top = std::max<int>(top, main().featureSpins.Line());
         }
         main().T("spinreel1").SetEnabled(false);
         EXPECT_EQ(top, b.top == 0 ? 7 : b.top) << b.percent;
@@ -136,21 +150,21 @@ TEST_F(FeatureSpinTest, BarSpinnerBandsLinesAndWins) {
         ExpectLine(s.a, s.b, s.c);
         EXPECT_TRUE(Shows(main().reel[3], s.picture3)) << s.line;
         EXPECT_EQ(g().winAmount, s.win) << s.line;
-        RunUntil([&] { return !main().wintobank->enabled(); });
+        RunUntil([&] { return !main().payout.PayingWin(); });
     }
 }
 
 TEST_F(FeatureSpinTest, BarSpinWithALineBeyondItsTablePaysTheNamesOnTheLine) {
     // A line of 7 kept from a win streak: no reel is set, each keeps its blur.
     g().payoutPercent = 75.5f;
-    main().featureSpins.featureSymbol = 7;
+    KeepLine(7);
     for (int r = 1; r <= 3; ++r) g().reelSymbol(r) = "ybar";
     HandOver(ReelIntro::BarSpinner, "barspinner", 0.5f);
     RunToPayOut();
     EXPECT_EQ(g().winAmount, 10.0f);
     EXPECT_TRUE(Shows(main().reel[1], "effect2"));
     EXPECT_TRUE(Shows(main().reel[3], "effect4"));
-    RunUntil([&] { return !main().wintobank->enabled(); });
+    RunUntil([&] { return !main().payout.PayingWin(); });
 
     g().reelSymbol2 = "bell";
     g().payoutPercent = 75.5f;
@@ -172,7 +186,7 @@ TEST_F(FeatureSpinTest, WinStreakSpinAddsToTheStreakAndPaysAtOnce) {
     EXPECT_EQ(main().streakTotal, 17.0f);
     // The pay-out redraws the reels from their stops; the names keep the line.
     const std::int16_t stop1 = g().reelPos1;
-    RunUntil([&] { return !main().wintobank->enabled(); });
+    RunUntil([&] { return !main().payout.PayingWin(); });
     EXPECT_EQ(main().reel[1]->image(), strip::PictureAt(stop1, strip::Look::Plain));
     EXPECT_EQ(g().reelSymbol1, "rbar");
     EXPECT_TRUE(main().T("start_repeatchance").enabled());
@@ -188,11 +202,11 @@ TEST_F(FeatureSpinTest, WinSpinsInAGapBeforeAnyFeatureSpinPayNothing) {
     g().bank = 1.0f;
     HandOver(ReelIntro::WinSpins, "winspins", 0);
     RunToPayOut();
-    EXPECT_EQ(main().featureSpins.featureSymbol, 0);
+    EXPECT_EQ(main().featureSpins.Line(), 0);
     EXPECT_EQ(host.CountSound("reelstop.wav"), 6);
     EXPECT_EQ(g().winAmount, 0.0f);
     EXPECT_TRUE(Shows(main().reel[2], "effect4"));
-    RunUntil([&] { return !main().wintobank->enabled(); });
+    RunUntil([&] { return !main().payout.PayingWin(); });
     EXPECT_EQ(g().bank, 1.0f);
 }
 

@@ -224,7 +224,7 @@ protected:
     bool Idle() {
         MainForm& m = main();
         return !board().loaded() && m.enabled() && m.start->enabled() &&
-               !m.spin.ReelsOrMetersBusy() && !m.banktocredits->enabled();
+               !m.spin.ReelsOrMetersBusy() && !m.payout.TransferRunning();
     }
     // The plain player, one look every quarter second.
     void PressSomething(int turn) {
@@ -331,7 +331,7 @@ protected:
             args >> amount;
             g().winAmount = static_cast<Money>(amount);
             rec.Line("win set " + Fixed(amount));
-            main().feature_start->SetEnabled(true);
+            main().entry.Begin();
         } else if (verb == "trail") {
             // Puts a trail's shot on a position and lights its prize button.
             std::string colour;

@@ -106,14 +106,14 @@ TEST_F(HoldsTest, StreakSpinInLandsTheOddReel) {
     Click(*main().start);
     EXPECT_FLOAT_EQ(g().credits, 10);  // free
     EXPECT_TRUE(main().T("ilikeit").enabled());
-    EXPECT_TRUE(main().start_spin_in->enabled());
+    EXPECT_TRUE(main().spinIn.Waiting());
     Run(7 * 200);  // the delay
-    EXPECT_TRUE(main().reelspin[2]->enabled());
+    EXPECT_TRUE(main().spin.ReelTurning(2));
     EXPECT_EQ(g().reelSymbol2, "bell");
     Run(4 * 40 + 40);
     EXPECT_EQ(g().reelPos2, 7);
     EXPECT_FLOAT_EQ(g().winAmount, 5.0f);
-    EXPECT_TRUE(main().feature_start->enabled());
+    EXPECT_TRUE(main().entry.Running());
     EXPECT_EQ(main().spinInReady, "false");
     EXPECT_FLOAT_EQ(g().moneyIn, 100);  // not counted
 }
@@ -143,7 +143,7 @@ TEST_F(HoldsTest, ASpinInThatCompletesNoLineGivesStartBack) {
     Click(*main().start);
     Run(7 * 200 + 4 * 40 + 40);
     EXPECT_EQ(g().reelSymbol3, "cherry");
-    EXPECT_FALSE(main().feature_start->enabled());
+    EXPECT_FALSE(main().entry.Running());
     EXPECT_TRUE(main().start->enabled());
 }
 
@@ -251,7 +251,7 @@ TEST_F(NudgesTest, ABoardEntryEndsANudgeGambleOfTheSameSpin) {
     host.draws = {3};
     main().nudges.AwardNudges();
     ASSERT_TRUE(main().T("skill_nudges").enabled());
-    main().feature_start->SetEnabled(true);
+    main().entry.Begin();
     Run(100);
     EXPECT_FALSE(main().T("skill_nudges").enabled());
     EXPECT_FALSE(main().stopper->enabled());

@@ -63,7 +63,7 @@ TEST_F(SpinInPresses, HoldAndCancelDuringASpinInChangeNothing) {
         EXPECT_EQ(g().reelPos3, 7) << what;
         EXPECT_FLOAT_EQ(g().winAmount, 5.0f) << what;
         EXPECT_NE(Display(), "     *** BAD HOLD ***") << what;
-        EXPECT_TRUE(main().feature_start->enabled() || board().loaded()) << what;
+        EXPECT_TRUE(main().entry.Running() || board().loaded()) << what;
         // Free: no credit left the meter and no stake was booked.
         EXPECT_FLOAT_EQ(g().credits, 10.0f) << what;
         EXPECT_FLOAT_EQ(g().moneyIn, money_in) << what;
@@ -97,7 +97,7 @@ TEST_F(SpinInPresses, ACherryStrawberrySpinInEndsLikeALosingGame) {
     Click(*main().start);
     Run(7 * 200 + 4 * 40 + 40);
     EXPECT_EQ(g().reelSymbol3, "cherry");
-    EXPECT_FALSE(main().feature_start->enabled());
+    EXPECT_FALSE(main().entry.Running());
     EXPECT_TRUE(main().start->enabled());
     // The holds are released and shown released, the streak starts again.
     EXPECT_EQ(main().heldReel1 + main().heldReel2 + main().heldReel3, "nonono");
@@ -143,7 +143,7 @@ TEST_F(SpinInPresses, ThreeInARowOffersNoHoldsAndNoNudges) {
         Click(*main().start);
         Run(480);  // the third reel lands
         EXPECT_EQ(Display(), "* THREE IN A ROW *") << hold_roll;
-        EXPECT_TRUE(main().feature_start->enabled());
+        EXPECT_TRUE(main().entry.Running());
         EXPECT_EQ(main().holdsOffered, "no");
         EXPECT_FALSE(main().stopper->enabled());
         EXPECT_FALSE(main().T("skill_nudges").enabled());

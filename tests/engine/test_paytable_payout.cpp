@@ -45,7 +45,7 @@ using CheckWinTest = GameTest;
 TEST_F(CheckWinTest, WinsStartTheBoardEntry) {
     Start();
     auto check = [&](int p1, int p2, int p3) {
-        main().feature_start->SetEnabled(false);
+        main().entry.End();
         main().displayline->SetText(" ");
         g().winAmount = 0;
         main().pairStreak = 2;
@@ -57,18 +57,18 @@ TEST_F(CheckWinTest, WinsStartTheBoardEntry) {
     check(3, 8, 15);
     EXPECT_EQ(Display(), "* THREE IN A ROW *");
     EXPECT_FLOAT_EQ(g().winAmount, 0);
-    EXPECT_TRUE(main().feature_start->enabled());
+    EXPECT_TRUE(main().entry.Running());
     EXPECT_EQ(main().pairStreak, 0);
     check(3, 3, 3);
     EXPECT_FLOAT_EQ(g().winAmount, 7);
     EXPECT_EQ(Display(), " ");
-    EXPECT_TRUE(main().feature_start->enabled());
+    EXPECT_TRUE(main().entry.Running());
     check(15, 15, 15);
     EXPECT_FLOAT_EQ(g().winAmount, 1.6f);
     check(1, 11, 2);  // cherry, cherry, pear
     EXPECT_FLOAT_EQ(g().winAmount, 0);
     EXPECT_EQ(main().pairStreak, 2);
-    EXPECT_FALSE(main().feature_start->enabled());
+    EXPECT_FALSE(main().entry.Running());
 }
 
 class PayoutTest : public GameTest {
@@ -88,7 +88,7 @@ TEST_F(PayoutTest, AOnePoundWinTickByTick) {
     g().moneyOut = 80;
     g().winFund = 5;
     main().start->SetEnabled(false);
-    main().wintobank->SetEnabled(true);
+    main().payout.BeginWinToBank();
     const std::string win = "          1.00";
     // The first pay-out of the run has an extra first tick (step 0).
     Tick();
@@ -123,26 +123,24 @@ TEST_F(PayoutTest, AOnePoundWinTickByTick) {
     }
     EXPECT_FALSE(main().start->enabled());
     Tick();
-    EXPECT_FALSE(main().wintobank->enabled());
+    EXPECT_FALSE(main().payout.PayingWin());
     EXPECT_TRUE(main().start->enabled());
     EXPECT_EQ(Display(), " 1.00               10.00");
     EXPECT_EQ(main().payout.payStep(), 1);
     EXPECT_EQ(main().payout.payEndStep(), 0);
 
     // The next pay-out has no extra tick: 9 + 5 + 10 ticks, 2.4 s.
-    g().winAmount = 1.0f;
-    main().wintobank->SetEnabled(true);
+    StartPayOut(1.0f);
     Run(2300);
-    EXPECT_TRUE(main().wintobank->enabled());
+    EXPECT_TRUE(main().payout.PayingWin());
     Run(100);
-    EXPECT_FALSE(main().wintobank->enabled());
+    EXPECT_FALSE(main().payout.PayingWin());
 }
 
 TEST_F(PayoutTest, TwentyPenceStepsComeFromTheFundsInOrder) {
     g().winFund = 0.10f;
     g().reserveFund = 0.04f;
-    g().winAmount = 1.0f;
-    main().wintobank->SetEnabled(true);
+    StartPayOut(1.0f);
     Run(1000);  // step 0 and display steps 1 to 9
     Tick();
     EXPECT_EQ(g().winFund, static_cast<float>(static_cast<double>(0.10f) - 0.2));
@@ -155,22 +153,20 @@ TEST_F(PayoutTest, TwentyPenceStepsComeFromTheFundsInOrder) {
 }
 
 TEST_F(PayoutTest, ANinetyPenceRestIsLeftUnpaid) {
-    g().winAmount = 1.9f;
-    main().wintobank->SetEnabled(true);
+    StartPayOut(1.9f);
     Run(1000 + 9 * 100);
     EXPECT_NEAR(g().bank, 1.8f, 1e-5);
     EXPECT_NEAR(g().winAmount, 0.1f, 1e-5);
     Run(10 * 100);
-    EXPECT_FALSE(main().wintobank->enabled());
+    EXPECT_FALSE(main().payout.PayingWin());
     EXPECT_NEAR(g().winAmount, 0.1f, 1e-5);
 }
 
 TEST_F(PayoutTest, NothingToPayGoesStraightToTheEnd) {
     g().lastWin = 3;
-    g().winAmount = 0.1f;
-    main().wintobank->SetEnabled(true);
+    StartPayOut(0.1f);
     Run(1000);
-    EXPECT_FALSE(main().wintobank->enabled());
+    EXPECT_FALSE(main().payout.PayingWin());
     EXPECT_FLOAT_EQ(g().lastWin, 3);
     EXPECT_FLOAT_EQ(g().bank, 0);
 }
@@ -190,7 +186,7 @@ TEST_F(PayoutTest, TransferMovesAPoundInFourStepsAndExplainsWhenItCannot) {
     EXPECT_FALSE(main().transfer->enabled());
     Tick();
     EXPECT_TRUE(main().transfer->enabled());
-    EXPECT_FALSE(main().banktocredits->enabled());
+    EXPECT_FALSE(main().payout.TransferRunning());
     EXPECT_EQ(host.CountSound("win2bank.wav"), 4);
 
     // Insert Coin from the menu while a transfer runs moves no second pound.
@@ -227,7 +223,7 @@ TEST_F(PayoutTest, TransferMovesAPoundInFourStepsAndExplainsWhenItCannot) {
     // 0.90 in the 32-bit form is enough.
     g().bank = 0.9f;
     Menu("inscoinmenu");
-    EXPECT_TRUE(main().banktocredits->enabled());
+    EXPECT_TRUE(main().payout.TransferRunning());
 }
 
 TEST_F(PayoutTest, StartPressedBeforeTheFirstQuarterArrivesIsNotLost) {
@@ -239,7 +235,7 @@ TEST_F(PayoutTest, StartPressedBeforeTheFirstQuarterArrivesIsNotLost) {
     Run(400);
     host.draws = {5, 6, 7};
     Click(*main().start);
-    EXPECT_TRUE(main().reelspin[1]->enabled());
+    EXPECT_TRUE(main().spin.ReelTurning(1));
     EXPECT_FLOAT_EQ(g().credits, 0.75f);
 }
 

@@ -56,7 +56,7 @@ protected:
     bool Idle() {
         MainForm& m = main();
         return !board().loaded() && m.enabled() && m.start->enabled() &&
-               !m.spin.ReelsOrMetersBusy() && !m.banktocredits->enabled();
+               !m.spin.ReelsOrMetersBusy() && !m.payout.TransferRunning();
     }
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(player_); }
 
@@ -118,7 +118,7 @@ protected:
         const double steps = paid / 0.20;
         ASSERT_TRUE(Near(steps, std::round(steps), 1e-2)) << "money out +" << paid << where;
         if (paid > 1e-3) {
-            ASSERT_TRUE(timers && (paying_before || main().wintobank->enabled()))
+            ASSERT_TRUE(timers && (paying_before || main().payout.PayingWin()))
                 << "money out with no pay-out" << where;
         }
         // Over time alone, the credits and the bank together gain exactly what
@@ -239,7 +239,7 @@ TEST_P(RandomPlayer, AlwaysComesBackToStartAndTheMoneyAddsUp) {
         if (HasFatalFailure()) return;
         bool idle = false;
         for (int step = 0; step < 4000 && !idle && !exited_; ++step) {
-            const bool paying = main().wintobank->enabled();
+            const bool paying = main().payout.PayingWin();
             const bool repeat = main().T("yes_no").enabled();
             Run(std::uniform_int_distribution<int>(20, 400)(player_));
             CheckMoney("time", false, true, paying, repeat);
@@ -262,7 +262,7 @@ TEST_P(RandomPlayer, AlwaysComesBackToStartAndTheMoneyAddsUp) {
     // table after it) runs. No transfer brings credits back.
     const double credits_at_exit = g().credits;
     for (int step = 0; step < 400 && host.quits == 0; ++step) {
-        const bool paying = main().wintobank->enabled();
+        const bool paying = main().payout.PayingWin();
         const bool repeat = main().T("yes_no").enabled();
         Run(std::uniform_int_distribution<int>(20, 400)(player_));
         CheckMoney("time after exit", false, true, paying, repeat);

@@ -42,7 +42,7 @@ TEST_F(ReelIntroTest, TitledIntrosFlashTheirTitleThenStartTheFeature) {
         EXPECT_EQ(main().stopper->enabled(), c.stopper);
         EXPECT_EQ(host.sounds, std::vector<std::string>{"hilo.wav"});
         feature.SetEnabled(false);
-        main().wintobank->SetEnabled(false);
+        EndPayOut();
     }
     EXPECT_EQ(main().beltText.substr(0, 27), "   * SUPER MONEY BELT *    ");
 }
@@ -169,11 +169,11 @@ TEST_F(ReelIntroTest, PickAWinEndsAtItsFirstTickAndPaysNothing) {
     EXPECT_FALSE(main().intros.Running(ReelIntro::PickAWin));
     EXPECT_FALSE(main().stopper->enabled());
     EXPECT_TRUE(main().start->enabled());
-    EXPECT_TRUE(main().wintobank->enabled());
+    EXPECT_TRUE(main().payout.PayingWin());
     EXPECT_EQ(main().introStep, 2);
     EXPECT_FALSE(main().T("spinreel1").enabled());
     Run(3000);
-    EXPECT_FALSE(main().wintobank->enabled());
+    EXPECT_FALSE(main().payout.PayingWin());
     EXPECT_EQ(g().bank, 3.0f);
     EXPECT_EQ(g().lastWin, 1.6f);
     EXPECT_TRUE(main().start->enabled());
@@ -199,7 +199,7 @@ TEST_F(ReelIntroTest, StopDuringTurboWinPlaysOneSoundAndNothingElse) {
         Click(*main().stopper);
         EXPECT_EQ(host.sounds, std::vector<std::string>{choice == 2 ? "lucky.wav" : "winner.wav"});
         EXPECT_FALSE(main().stopper->enabled());
-        EXPECT_FALSE(main().wintobank->enabled());
+        EXPECT_FALSE(main().payout.PayingWin());
         EXPECT_FALSE(main().T("addnudges").enabled());
     }
 }

@@ -71,7 +71,7 @@ TEST_F(ReelSkillTest, AMatchNudgesReelTwoToTheLineAndTheWinCheckOpensTheBoard) {
     EXPECT_EQ(g().reelPos2, 3);
     EXPECT_FALSE(main().T("reelskill3").enabled());
     EXPECT_EQ(g().winAmount, 7.0f);
-    EXPECT_TRUE(main().feature_start->enabled());
+    EXPECT_TRUE(main().entry.Running());
     EXPECT_EQ(host.CountSound("dong.wav"), 6);
 }
 
@@ -86,7 +86,7 @@ TEST_F(ReelSkillTest, AMissIsUnluckyAndNamesAreComparedWhole) {
     EXPECT_EQ(Display(), "       * UNLUCKY *");
     EXPECT_TRUE(main().start->enabled());
     EXPECT_FALSE(main().T("reelskill3").enabled());
-    EXPECT_FALSE(main().feature_start->enabled());
+    EXPECT_FALSE(main().entry.Running());
     EXPECT_EQ(g().winAmount, 0.0f);
 }
 

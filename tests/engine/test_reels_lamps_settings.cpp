@@ -106,8 +106,7 @@ TEST_F(LampsTest, StartLampFollowsTheStateOfPlay) {
     main().start->SetEnabled(true);
     Run(150 * 6);
     EXPECT_TRUE(Shows(main().start, "startpiclight"));
-    main().wintobank->SetEnabled(true);
-    g().winAmount = 0;
+    StartPayOut(0);
     Run(150);
     EXPECT_TRUE(Shows(main().start, "startpicdark"));
 }

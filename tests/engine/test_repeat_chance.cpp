@@ -8,9 +8,8 @@ protected:
     // A paid award of this kind is ending: its pay-out's end starts the intro.
     void PayOut(const std::string& kind, float win) {
         g().awardKind = kind;
-        g().winAmount = win;
-        main().wintobank->SetEnabled(true);
-        ASSERT_TRUE(RunUntil([&] { return !main().wintobank->enabled(); }, 100));
+        StartPayOut(win);
+        ASSERT_TRUE(RunUntil([&] { return !main().payout.PayingWin(); }, 100));
         ASSERT_TRUE(main().T("start_repeatchance").enabled());
         EXPECT_FALSE(main().start->enabled());
     }
@@ -27,6 +26,23 @@ protected:
             ++ticks;
         }
         return ticks;
+    }
+    // Takes jackpot repeats (YES at a low payout percentage), each paid out,
+    // until `n` are taken in a row; the next offer's flasher is then cut off.
+    void TakeJackpotRepeats(int n) {
+        if (rc().RepeatsTaken() >= n) return;
+        const float percent = g().payoutPercent;
+        PayOut("jackpot", 0);
+        while (rc().RepeatsTaken() < n) {
+            g().payoutPercent = 50;
+            RunIntro();
+            PressAndAnswer();
+            ASSERT_TRUE(RunUntil([&] { return main().T("start_repeatchance").enabled(); }, 100));
+        }
+        RunIntro();
+        main().T("yes_no").SetEnabled(false);
+        main().stopper->SetEnabled(false);
+        g().payoutPercent = percent;
     }
     RepeatChance& rc() { return main().repeatChance; }
 };
@@ -45,13 +61,13 @@ TEST_F(RepeatChanceTest, IntroThenTheFlasherStartsOnYesAfterStartUp) {
     EXPECT_EQ(host.sounds, (std::vector<std::string>{"lucky2.wav", "repeat.wav"}));
     EXPECT_TRUE(main().stopper->enabled());
     EXPECT_TRUE(main().T("yes_no").enabled());
-    EXPECT_EQ(rc().repeatChanceStep, 0);
+    EXPECT_EQ(rc().IntroStep(), 0);
     Run(100);
     EXPECT_EQ(Display(), "YES    REPEAT CHANCE");
-    EXPECT_EQ(rc().repeatAnswer, "yes");
+    EXPECT_EQ(rc().Answer(), "yes");
     Run(100);
     EXPECT_EQ(Display(), "       REPEAT CHANCE     NO");
-    EXPECT_EQ(rc().repeatAnswer, "no");
+    EXPECT_EQ(rc().Answer(), "no");
 }
 
 TEST_F(RepeatChanceTest, TheRuleDecidesWhereTheFlasherStops) {
@@ -59,24 +75,27 @@ TEST_F(RepeatChanceTest, TheRuleDecidesWhereTheFlasherStops) {
         const char* kind;
         float streak;
         float percent;
-        int count;
+        int count;          // jackpot repeats taken in a row before the offer
         int side_at_press;  // 1 NO, 2 YES
         const char* answer;
         int ticks;  // flasher ticks from the press to the answer
     };
+    // The jackpot repeats are played up to each case's count (a YES counts
+    // one on, a NO starts again), so each case leaves the next its count.
     const Case cases[] = {
         {"winstreak", 10.00f, 500, 0, 1, "yes", 2}, {"winstreak", 10.00f, 500, 0, 2, "yes", 1},
         {"winstreak", 10.01f, 0, 0, 2, "no", 2},    {"jackpot", 0, 75.0f, 2, 1, "yes", 2},
         {"jackpot", 0, 0.0f, 3, 2, "no", 2},        {"jackpot", 0, 75.01f, 0, 1, "no", 1},
-        {"jackpot", 0, 100.0f, 0, 2, "yes", 1},     {"jackpot", 0, 100.01f, 0, 2, "no", 2},
-        {"jackpot", 0, 99999.0f, 5, 1, "no", 1},    {"jackpot", 0, -0.5f, 0, 2, "no", 2},
-        {"jackpot", 0, 1.0e6f, 0, 2, "no", 2}};
+        {"jackpot", 0, 100.01f, 0, 2, "no", 2},     {"jackpot", 0, 99999.0f, 0, 1, "no", 1},
+        {"jackpot", 0, -0.5f, 0, 2, "no", 2},       {"jackpot", 0, 1.0e6f, 0, 2, "no", 2},
+        {"jackpot", 0, 100.0f, 0, 2, "yes", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.percent));
         g().awardKind = c.kind;
         main().streakTotal = c.streak;
         g().payoutPercent = c.percent;
-        rc().repeatCount = static_cast<std::int16_t>(c.count);
+        TakeJackpotRepeats(c.count);
+        ASSERT_EQ(rc().RepeatsTaken(), c.count);
         // The flasher shows the side before the press.
         main().yesNoSide = static_cast<std::int16_t>(c.side_at_press == 1 ? 2 : 1);
         main().T("yes_no").SetEnabled(true);
@@ -84,11 +103,11 @@ TEST_F(RepeatChanceTest, TheRuleDecidesWhereTheFlasherStops) {
         Run(100);
         EXPECT_EQ(main().yesNoSide, c.side_at_press);
         EXPECT_EQ(PressAndAnswer(), c.ticks);
-        EXPECT_EQ(rc().repeatAnswer, c.answer);
-        EXPECT_EQ(rc().repeatPressed, "no");
+        EXPECT_EQ(rc().Answer(), c.answer);
+        EXPECT_FALSE(rc().Pressed());
         EXPECT_TRUE(Shows(main().stopper, "stoppicdark"));
         // Stop what the answer started.
-        main().wintobank->SetEnabled(false);
+        EndPayOut();
         main().T("start_winstreak").SetEnabled(false);
         Run(100);
     }
@@ -102,13 +121,13 @@ TEST_F(RepeatChanceTest, JackpotYesBuysAnotherJackpotForTwentyFivePence) {
     RunIntro();
     const std::size_t blocks = host.blocks.size();
     PressAndAnswer();
-    EXPECT_EQ(rc().repeatAnswer, "yes");
+    EXPECT_EQ(rc().Answer(), "yes");
     EXPECT_FLOAT_EQ(g().credits, -0.15f);
     EXPECT_EQ(g().winAmount, 25.0f);
-    EXPECT_EQ(rc().repeatCount, 1);
+    EXPECT_EQ(rc().RepeatsTaken(), 1);
     EXPECT_EQ(host.blocks.size(), blocks + 1);  // the pause after the answer
-    ASSERT_TRUE(main().wintobank->enabled());
-    RunUntil([&] { return !main().wintobank->enabled(); }, 100);
+    ASSERT_TRUE(main().payout.PayingWin());
+    RunUntil([&] { return !main().payout.PayingWin(); }, 100);
     EXPECT_NEAR(g().bank, 25.0f, 1e-3);
     // The pay-out leads into the next repeat chance.
     EXPECT_TRUE(main().T("start_repeatchance").enabled());
@@ -123,23 +142,25 @@ TEST_F(RepeatChanceTest, TheFourthJackpotOfferInARowStopsOnNo) {
         host.sounds.clear();
         PressAndAnswer();
         if (offer < 4) {
-            EXPECT_EQ(rc().repeatAnswer, "yes") << offer;
-            EXPECT_EQ(rc().repeatCount, offer);
+            EXPECT_EQ(rc().Answer(), "yes") << offer;
+            EXPECT_EQ(rc().RepeatsTaken(), offer);
             RunUntil([&] { return main().T("start_repeatchance").enabled(); }, 100);
         }
     }
-    EXPECT_EQ(rc().repeatAnswer, "no");
-    EXPECT_EQ(rc().repeatCount, 0);
+    EXPECT_EQ(rc().Answer(), "no");
+    EXPECT_EQ(rc().RepeatsTaken(), 0);
     EXPECT_EQ(host.sounds, std::vector<std::string>{"badhold.wav"});
     EXPECT_TRUE(main().start->enabled());
     EXPECT_FALSE(main().stopper->enabled());
-    EXPECT_FALSE(main().wintobank->enabled());
+    EXPECT_FALSE(main().payout.PayingWin());
     EXPECT_EQ(Display(), Meters::MeterLine(g().bank, g().credits));
 }
 
 TEST_F(RepeatChanceTest, WinStreakGoesOnUntilItsTotalPassesTenPounds) {
     // Lines 6 (10.00) then 1 (1.00): the first total is exactly 10.00 and is
     // repeated; 11.00 is not.
+    // Two jackpot repeats taken before: the streak's answers leave them alone.
+    TakeJackpotRepeats(2);
     g().payoutPercent = 200;
     main().streakTotal = 0;
     host.draws = {6};
@@ -147,15 +168,14 @@ TEST_F(RepeatChanceTest, WinStreakGoesOnUntilItsTotalPassesTenPounds) {
     ASSERT_TRUE(RunUntil([&] { return main().T("yes_no").enabled(); }));
     EXPECT_EQ(main().streakTotal, 10.0f);
     PressAndAnswer();
-    EXPECT_EQ(rc().repeatAnswer, "yes");
+    EXPECT_EQ(rc().Answer(), "yes");
     EXPECT_TRUE(main().intros.Running(ReelIntro::WinStreak));
     host.draws = {1};
     ASSERT_TRUE(RunUntil([&] { return main().T("yes_no").enabled(); }));
     EXPECT_EQ(main().streakTotal, 11.0f);
-    rc().repeatCount = 2;
     PressAndAnswer();
-    EXPECT_EQ(rc().repeatAnswer, "no");
-    EXPECT_EQ(rc().repeatCount, 2);
+    EXPECT_EQ(rc().Answer(), "no");
+    EXPECT_EQ(rc().RepeatsTaken(), 2);
     EXPECT_TRUE(main().start->enabled());
 }
 
@@ -167,7 +187,7 @@ TEST_F(RepeatChanceTest, APressBeforeTheFirstSideWaitsForOne) {
     PayOut("jackpot", 0);
     RunIntro();
     EXPECT_EQ(PressAndAnswer(), 3);  // YES shown, NO shown, stop on NO
-    EXPECT_EQ(rc().repeatAnswer, "no");
+    EXPECT_EQ(rc().Answer(), "no");
     EXPECT_TRUE(main().start->enabled());
 }
 

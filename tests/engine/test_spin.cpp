@@ -14,8 +14,7 @@ protected:
     // Runs until no spin timer is left running; the number of 40 ms ticks taken.
     int SpinToEnd() {
         int ticks = 0;
-        while (main().reelspin[1]->enabled() || main().reelspin[2]->enabled() ||
-               main().reelspin[3]->enabled()) {
+        while (main().spin.AnyReelTurning()) {
             Run(40);
             ++ticks;
         }
@@ -25,10 +24,9 @@ protected:
     // Clears what the last game left running (board entry, nudges) so that the
     // next press plays.
     void Ready() {
-        for (Timer* t :
-             {main().feature_start, &main().T("addnudges"), &main().T("nudgetimer"),
-              &main().T("pseudo_nudges"), &main().T("skill_nudges"), &main().T("dontholdany")})
-            t->SetEnabled(false);
+        main().entry.End();
+        main().nudges.EndAll();
+        main().T("dontholdany").SetEnabled(false);
         g().nudges = 0;
         g().credits = 10;
         g().winAmount = 0;
@@ -112,7 +110,7 @@ TEST_F(SpinTest, BlurFramesTickByTick) {
     EXPECT_TRUE(Shows(main().reel[1], "smb"));
     EXPECT_TRUE(Shows(main().reel[2], "effect4"));
     EXPECT_EQ(g().reelSymbol1, "melon");
-    EXPECT_TRUE(main().reelspin[2]->enabled());
+    EXPECT_TRUE(main().spin.ReelTurning(2));
     EXPECT_EQ(main().spinFrame, 1);
 }
 
@@ -128,11 +126,11 @@ TEST_F(SpinTest, HeldReelsCostWhatTheySay) {
     Press();
     EXPECT_EQ(main().heldReel1, "yes");
     Run(40);  // reelspin1: reel 1 held, stops at once
-    EXPECT_FALSE(main().reelspin[1]->enabled());
-    EXPECT_TRUE(main().reelspin[2]->enabled());
+    EXPECT_FALSE(main().spin.ReelTurning(1));
+    EXPECT_TRUE(main().spin.ReelTurning(2));
     Run(40);  // reelspin2: frame 1 on reel 3, then reel 2 (held) stops
     EXPECT_TRUE(Shows(reel3, "effect2"));
-    EXPECT_TRUE(main().reelspin[3]->enabled());
+    EXPECT_TRUE(main().spin.ReelTurning(3));
     EXPECT_EQ(host.CountSound("reelstop.wav"), 0);
     EXPECT_EQ(SpinToEnd(), 4);
     EXPECT_EQ(host.CountSound("reelstop.wav"), 1);
@@ -178,10 +176,10 @@ TEST_F(SpinTest, ARedrawTakesAnotherDrawInTheSameCall) {
     SpinToEnd();
     EXPECT_EQ(g().reelSymbol2, "cherry");
     EXPECT_FLOAT_EQ(g().winAmount, 1.00f);
-    EXPECT_TRUE(main().feature_start->enabled());
+    EXPECT_TRUE(main().entry.Running());
 
     // No hold, reels 1 and 2 on melons: reel 3's melon (stop 13) is drawn again.
-    main().feature_start->SetEnabled(false);
+    main().entry.End();
     host.draws = {5, 8, 13, 4};
     main().start->SetEnabled(true);
     Press();
@@ -195,7 +193,7 @@ TEST_F(SpinTest, TooFewCreditsDisablesStartAndDoesNothingElse) {
     Press();
     EXPECT_FALSE(main().start->enabled());
     EXPECT_TRUE(Shows(main().start, "startpiclight"));
-    EXPECT_FALSE(main().reelspin[1]->enabled());
+    EXPECT_FALSE(main().spin.ReelTurning(1));
     EXPECT_FLOAT_EQ(g().credits, 0.1f);
 }
 
@@ -209,8 +207,9 @@ TEST_F(SpinTest, LastCreditsEndWithStartDark) {
 }
 
 TEST_F(SpinTest, APressWhileAnotherSequenceRunsChangesNothing) {
-    for (Timer* busy : {main().reelspin[2], main().feature_start, main().wintobank,
-                        &main().T("nudgetimer"), main().start_spin_in, &main().T("yes_no")}) {
+    for (const char* name :
+         {"reelspin2", "feature_start", "wintobank", "nudgetimer", "start_spin_in", "yes_no"}) {
+        Timer* busy = &main().T(name);
         busy->SetEnabled(true);
         const float credits = g().credits;
         g().winAmount = 1;
@@ -226,7 +225,7 @@ TEST_F(SpinTest, APressWhileAnotherSequenceRunsChangesNothing) {
     host.draws = {5, 6, 7};
     Press();
     EXPECT_FALSE(main().T("superhold").enabled());
-    EXPECT_TRUE(main().reelspin[1]->enabled());
+    EXPECT_TRUE(main().spin.ReelTurning(1));
 }
 
 // Every sequence of the machine window holds START back by its role alone, a
@@ -253,7 +252,7 @@ TEST_F(SpinTest, EverySequenceByItsRoleHoldsStartBack) {
     main().start->SetEnabled(true);
     host.draws = {5, 6, 7};
     Press();
-    EXPECT_TRUE(main().reelspin[1]->enabled());
+    EXPECT_TRUE(main().spin.ReelTurning(1));
 }
 
 TEST_F(SpinTest, AJackpotOnTheLineReachesTheBoardWhole) {
@@ -269,7 +268,7 @@ TEST_F(SpinTest, AJackpotOnTheLineReachesTheBoardWhole) {
     EXPECT_TRUE(main().start->enabled());  // as the end of a spin leaves it
     Press();
     EXPECT_FLOAT_EQ(g().winAmount, 25);
-    EXPECT_FALSE(main().reelspin[1]->enabled());
+    EXPECT_FALSE(main().spin.ReelTurning(1));
 }
 
 }  // namespace

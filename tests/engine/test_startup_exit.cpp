@@ -123,13 +123,12 @@ TEST_F(NewGameMenu, AsksUnlessBothMetersAreEmpty) {
 TEST_F(NewGameMenu, LeavesAccountingAndRunningTimersAlone) {
     Start();
     g().moneyIn = 150;
-    g().winAmount = 2;
-    main().wintobank->SetEnabled(true);
+    StartPayOut(2);
     host.answers = {MsgResult::Yes};
     Menu("newgame");
     EXPECT_FLOAT_EQ(g().moneyIn, 150);
     EXPECT_FLOAT_EQ(g().winAmount, 0);
-    EXPECT_TRUE(main().wintobank->enabled());
+    EXPECT_TRUE(main().payout.PayingWin());
 }
 
 using Exit = GameTest;

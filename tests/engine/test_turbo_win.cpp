@@ -60,7 +60,7 @@ TEST_F(TurboWinTest, OffersAlternateAndAHigherPickScrollsLeftThenAddsAPound) {
     Run(9 * 100);
     EXPECT_EQ(Display(), std::string(10, ' ') + TurboWin::SideText(1, 3));
     EXPECT_EQ(g().winAmount, 2.0f);
-    EXPECT_EQ(main().turboWin.turboStrikes, 1);
+    EXPECT_EQ(main().turboWin.Strikes(), 1);
     Run(175);
     EXPECT_EQ(main().T("turbowin").interval(), 175);
 }
@@ -88,15 +88,15 @@ TEST_F(TurboWinTest, ThirdLowerPickEndsItAndAWinOfZeroOrLessPaysNothing) {
         Pick(1);
         EXPECT_EQ(g().winAmount, left);
     }
-    EXPECT_EQ(main().turboWin.turboStrikes, 0);
+    EXPECT_EQ(main().turboWin.Strikes(), 0);
     EXPECT_FALSE(main().T("turbowin").enabled());
     EXPECT_FALSE(main().stopper->enabled());
     EXPECT_EQ(main().T("turbowin").interval(), 250);
-    EXPECT_TRUE(main().wintobank->enabled());
+    EXPECT_TRUE(main().payout.PayingWin());
     EXPECT_EQ(host.CountSound("hilo.wav"), 4);
     EXPECT_EQ(host.CountSound("lucky.wav"), 3);
     EXPECT_EQ(host.CountSound("winner.wav"), 1);
-    RunUntil([&] { return !main().wintobank->enabled(); });
+    RunUntil([&] { return !main().payout.PayingWin(); });
     EXPECT_EQ(g().bank, 1.0f);
 }
 

@@ -14,7 +14,7 @@ protected:
     bool Idle() {
         MainForm& m = main();
         return !board().loaded() && m.enabled() && m.start->enabled() &&
-               !m.spin.ReelsOrMetersBusy() && !m.banktocredits->enabled();
+               !m.spin.ReelsOrMetersBusy() && !m.payout.TransferRunning();
     }
 
     // One look at the machine by a player who presses whatever invites a press,
@@ -67,8 +67,7 @@ TEST_F(WholeGame, EveryTrailAwardComesBackToTheStartButton) {
     for (int colour = 0; colour < 3; ++colour) {
         for (int pos = 1; pos <= 13; ++pos) {
             g().credits = 10;
-            g().winAmount = 2.0f;
-            main().feature_start->SetEnabled(true);
+            StartBoardEntry(2.0f);
             Run(5100);
             ASSERT_TRUE(board().loaded());
             FeatureForm& b = board();
@@ -94,8 +93,7 @@ TEST_F(WholeGame, EveryTrailAwardComesBackToTheStartButton) {
 
 TEST_F(WholeGame, NoSecondBoardGameStartsWhileOneRuns) {
     Start();
-    g().winAmount = 2.0f;
-    main().feature_start->SetEnabled(true);
+    StartBoardEntry(2.0f);
     Run(5100);
     FeatureForm& b = board();
     ASSERT_TRUE(b.loaded());
