@@ -33,7 +33,8 @@ protected:
         if (rc().RepeatsTaken() >= n) return;
         const float percent = g().payoutPercent;
         PayOut("jackpot", 0);
-        while (rc().RepeatsTaken() < n) {
+        for (int offer = 1; rc().RepeatsTaken() < n; ++offer) {
+            ASSERT_LE(offer, n) << "a YES took no repeat";
             g().payoutPercent = 50;
             RunIntro();
             PressAndAnswer();
