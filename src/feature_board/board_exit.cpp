@@ -22,7 +22,7 @@ void BoardExit::Begin() {
 void BoardExit::StartJackpotRepeater() {
     General& g = f_.g();
     f_.flasher.DisableBoardButtons();
-    f_.hitimer->SetEnabled(false);
+    f_.flasher.Stop();
     // No prize button may start a second game during the show.
     f_.redbutton->SetEnabled(false);
     f_.greenbutton->SetEnabled(false);

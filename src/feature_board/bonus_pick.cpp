@@ -87,7 +87,7 @@ void BonusPick::Pick() {
             f_.intros.Begin(BoardIntro::ColourMatch);
             break;
         case 2:
-            f_.hitimer->SetEnabled(false);
+            f_.flasher.Stop();
             f_.ladderLevel = 10;
             f_.numberReels.PlayGameOverSound();
             f_.displayline->SetText("      * L O S E R *");
@@ -124,7 +124,7 @@ void BonusPick::ColourMatchStop() {
     f_.stopfeature->SetEnabled(false);
     colourmatch_->SetEnabled(false);
     f_.flasher.EnableBoardButtons();
-    f_.hitimer->SetEnabled(true);
+    f_.flasher.Start();
     f_.PlaySound(SoundId::kHiLo);
     if (f_.colourName == "RED") f_.redPicks = 7;
     if (f_.colourName == "BLUE") f_.bluePicks = 7;

@@ -141,7 +141,7 @@ void CashGames::StartSkillCash() {
     f_.ladder.DimMoneyLadder();
     f_.ladder.LightLadderForWin();
     f_.introTick = 0;
-    f_.hitimer->SetEnabled(false);
+    f_.flasher.Stop();
     f_.PlaySound(SoundId::kFastCash);
     skillcash_->SetEnabled(true);
     f_.intros.Stop(BoardIntro::SkillCash);
@@ -195,7 +195,7 @@ void CashGames::StartHiLoCash() {
         f_.lo[i]->SetEnabled(values[i] != 1);
     }
     hilocash_->SetEnabled(true);
-    f_.hitimer->SetEnabled(true);
+    f_.flasher.Start();
     f_.PlaySound(SoundId::kHiLo);
 }
 

@@ -17,7 +17,7 @@ void CashShots::CreateTimers() {
 void CashShots::shotbox_Click() {
     if (f_.GameRunning()) return;
     f_.flasher.DisableBoardButtons();
-    f_.hitimer->SetEnabled(false);
+    f_.flasher.Stop();
     f_.PlaySound(SoundId::kWinner);
     f_.g().awardKind = "cashshots";
     f_.stopfeature->SetEnabled(false);
@@ -171,7 +171,7 @@ void CashShots::collect_Click() {
             f_.exit.Begin();
         return;
     }
-    f_.hitimer->SetEnabled(false);
+    f_.flasher.Stop();
     f_.exit.Begin();
 }
 

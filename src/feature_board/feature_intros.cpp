@@ -98,7 +98,7 @@ const IntroEntry kIntros[kBoardIntroCount] = {
      [](FeatureForm& f) {
          f.stepbutton->SetEnabled(true);
          f.flasher.EnableBoardButtons();
-         f.hitimer->SetEnabled(true);
+         f.flasher.Start();
          f.PlaySound(SoundId::kHiLo);
          f.trails.DimBonusLamps();
      }},

@@ -76,7 +76,7 @@ void NumberReels::Bet(int row, bool higher) {
     f_.colourName = kColourNames[row];
     std::int16_t& picks = row == 1 ? f_.redPicks : row == 2 ? f_.bluePicks : f_.greenPicks;
     picks = static_cast<std::int16_t>(picks + 1);
-    f_.hitimer->SetEnabled(false);
+    f_.flasher.Stop();
     (higher ? f_.hi : f_.lo)[row]->Show(higher ? img::kHiLight : img::kLoLight);
     (higher ? f_.lo : f_.hi)[row]->Show(higher ? img::kLoDark : img::kHiDark);
     const int shown = row == 1 ? f_.dice1Value : row == 2 ? f_.dice2Value : f_.dice3Value;
@@ -153,7 +153,7 @@ void NumberReels::JudgeHiLo() {
         loser_->SetEnabled(true);
         return;
     }
-    f_.hitimer->SetEnabled(false);
+    f_.flasher.Stop();
     f_.ladderLevel = 10;
     PlayGameOverSound();
     f_.displayline->SetText("      * L O S E R *");
@@ -209,7 +209,7 @@ void NumberReels::winner_Timer() {
         RearmLiveRows();
         f_.cashGames.ResumeHiLoCash();
         f_.displayline->SetText("      * HI/LO CASH *");
-        f_.hitimer->SetEnabled(true);
+        f_.flasher.Start();
     }
 }
 
@@ -235,7 +235,7 @@ void NumberReels::loser_Timer() {
     }
     f_.cashGames.ResumeHiLoCash();
     f_.displayline->SetText("      * HI/LO CASH *");
-    f_.hitimer->SetEnabled(true);
+    f_.flasher.Start();
     f_.PlaySound(SoundId::kHiLo);
 }
 

@@ -66,7 +66,7 @@ void Shots::shoot_Click() {
     f_.redbutton->SetEnabled(false);
     f_.greenbutton->SetEnabled(false);
     f_.bluebutton->SetEnabled(false);
-    f_.hitimer->SetEnabled(false);
+    f_.flasher.Stop();
     shots_timer_->SetEnabled(true);
     f_.PlaySound(SoundId::kFastCash);
 }
@@ -108,7 +108,7 @@ void Shots::shots_timer_Timer() {
     PopColourShot();
     f_.ladderLevel = static_cast<std::int16_t>(f_.ladderLevel - 1);
     shootTick = 0;
-    f_.hitimer->SetEnabled(true);
+    f_.flasher.Start();
     f_.PlaySound(SoundId::kHiLo);
     f_.shoot->SetEnabled(f_.ladderLevel >= 1);
 }

@@ -78,7 +78,7 @@ void TrailAwards::PrizeClick(char trail) {
     if (f_.GameRunning({f_.shots.Flight()})) return;
     f_.PlaySound(SoundId::kSelect);
     f_.shoot->SetEnabled(false);
-    f_.hitimer->SetEnabled(false);
+    f_.flasher.Stop();
     f_.redbutton->SetEnabled(false);
     f_.greenbutton->SetEnabled(false);
     f_.bluebutton->SetEnabled(false);

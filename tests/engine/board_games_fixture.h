@@ -16,7 +16,7 @@ protected:
         g().winAmount = win;
         Do([&] { board().Load(); });
         board().Show();
-        board().hitimer->SetEnabled(false);
+        board().flasher.Stop();
         host.sounds.clear();
     }
     void Do(const std::function<void()>& fn) { game->runtime().Dispatch(fn); }

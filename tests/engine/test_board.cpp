@@ -150,12 +150,12 @@ TEST_F(BoardTest, FlasherPhasesIntervalsAndPrompts) {
     g().winAmount = 1.0f;
     game->runtime().Dispatch([&] { board().Load(); });
     board().Show();
-    EXPECT_EQ(board().hitimer->interval(), 50);
+    EXPECT_EQ(board().T("hitimer").interval(), 50);
     Run(50);  // phase 0: nothing but the count
     EXPECT_EQ(BoardText(), " ");
     Run(50);  // phase 1
     EXPECT_EQ(BoardText(), "      USE A BLUE SHOT");
-    EXPECT_EQ(board().hitimer->interval(), 200);
+    EXPECT_EQ(board().T("hitimer").interval(), 200);
     EXPECT_TRUE(Shows(board().collect, "fcollectlight"));
     EXPECT_TRUE(Shows(board().hi[1], "hipiclight"));
     EXPECT_TRUE(Shows(board().lo[1], "lopicdark"));
@@ -167,7 +167,7 @@ TEST_F(BoardTest, FlasherPhasesIntervalsAndPrompts) {
     Run(400);  // phases 3, 4
     Run(200);  // phase 5
     EXPECT_EQ(BoardText(), "      OR HI/LO GAMBLE");
-    EXPECT_EQ(board().hitimer->interval(), 100);
+    EXPECT_EQ(board().T("hitimer").interval(), 100);
     EXPECT_EQ(board().flasher.flashPhase(), 6);
     Run(500);  // phases 6 to 10
     EXPECT_EQ(board().flasher.flashPhase(), 1);
@@ -217,7 +217,7 @@ TEST_F(BoardTest, CollectAWholePoundWin) {
     host.sounds.clear();
     Click(*board().collect);
     EXPECT_EQ(host.sounds, std::vector<std::string>{"select.wav"});
-    EXPECT_FALSE(board().hitimer->enabled());
+    EXPECT_FALSE(board().flasher.Running());
     EXPECT_FALSE(board().collect->enabled());
     EXPECT_FALSE(board().redbutton->enabled());
     // First exit of the run: the counter is 0, one blank tick more.
@@ -309,7 +309,7 @@ TEST_F(BoardTest, JackpotRepeaterShowAndPayOut) {
     FeatureForm& b = board();
     ASSERT_TRUE(b.loaded());
     EXPECT_TRUE(b.T("jackpottimer").enabled());
-    EXPECT_FALSE(b.hitimer->enabled());
+    EXPECT_FALSE(b.flasher.Running());
     EXPECT_TRUE(Shows(b.money[11], "m25l"));
     EXPECT_EQ(g().awardKind, "jackpot");
     EXPECT_FALSE(b.collect->enabled());

@@ -17,7 +17,7 @@ TEST_F(ShotsTest, ShotFlashesTheTrailThenDrawsAndSpendsTheTopShot) {
     const std::string prompt = Text();
     host.draws = {9};
     Click(*b.shoot);
-    EXPECT_FALSE(b.hitimer->enabled());
+    EXPECT_FALSE(b.flasher.Running());
     EXPECT_TRUE(b.T("shots_timer").enabled());
     EXPECT_FALSE(b.shoot->enabled());
     EXPECT_TRUE(Shows(b.shoot, "shootdark"));
@@ -52,7 +52,7 @@ TEST_F(ShotsTest, ShotFlashesTheTrailThenDrawsAndSpendsTheTopShot) {
     EXPECT_EQ(b.shot[3]->backColour(), FeatureForm::kGreen);
     EXPECT_EQ(b.colourName, "GREEN");  // the colour of the box below
     EXPECT_EQ(b.shots.shootTick, 0);
-    EXPECT_TRUE(b.hitimer->enabled());
+    EXPECT_TRUE(b.flasher.Running());
     EXPECT_TRUE(b.shoot->enabled());
     EXPECT_TRUE(b.collect->enabled());
     EXPECT_EQ(host.sounds.back(), "hilo.wav");
@@ -120,7 +120,7 @@ TEST_F(ShotsTest, ATrailWithNoLampLeftInReachStillEndsTheShot) {
     EXPECT_EQ(b.blueTrailPos, 10);
     for (int k = 1; k <= 13; ++k) EXPECT_FALSE(Lit(b.blue[k], 'b', k)) << k;
     EXPECT_EQ(b.ladderLevel, 2);
-    EXPECT_TRUE(b.hitimer->enabled());
+    EXPECT_TRUE(b.flasher.Running());
     EXPECT_TRUE(b.shoot->enabled());
 }
 
@@ -180,7 +180,7 @@ TEST_F(ShotsTest, SpendingTheLastShot) {
     // With no shot held SHOOT does nothing, even when called.
     Do([&] { b.shots.shoot_Click(); });
     EXPECT_FALSE(b.T("shots_timer").enabled());
-    EXPECT_TRUE(b.hitimer->enabled());
+    EXPECT_TRUE(b.flasher.Running());
 }
 
 TEST_F(ShotsTest, AJackpotStartedDuringAShotEndsItAtTheDraw) {
@@ -200,7 +200,7 @@ TEST_F(ShotsTest, AJackpotStartedDuringAShotEndsItAtTheDraw) {
     EXPECT_TRUE(b.blue[5]->enabled());  // not retired
     EXPECT_EQ(b.ladderLevel, 3);        // no shot spent
     EXPECT_EQ(b.shots.shootTick, 0);
-    EXPECT_FALSE(b.hitimer->enabled());
+    EXPECT_FALSE(b.flasher.Running());
     EXPECT_FALSE(b.shoot->enabled());
 }
 

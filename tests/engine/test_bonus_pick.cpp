@@ -81,7 +81,7 @@ TEST_F(BonusTest, PickDrawsTheOutcome) {
         FeatureForm& b = board();
         b.ladderLevel = static_cast<std::int16_t>(c.level);
         BonusWaiting();
-        b.hitimer->SetEnabled(true);  // as a STEP left waiting might have it
+        b.flasher.Start();  // as a STEP left waiting might have it
         host.draws = c.draws;
         host.sounds.clear();
         Click(*b.stopfeature);
@@ -101,7 +101,7 @@ TEST_F(BonusTest, PickDrawsTheOutcome) {
             EXPECT_FLOAT_EQ(g().winAmount, 2.0f) << label;
             EXPECT_FALSE(b.T("exittimer").enabled()) << label;
         } else {
-            EXPECT_FALSE(b.hitimer->enabled()) << label;
+            EXPECT_FALSE(b.flasher.Running()) << label;
             EXPECT_EQ(b.ladderLevel, 10) << label;
             EXPECT_FLOAT_EQ(g().winAmount, 0) << label;
             EXPECT_TRUE(b.T("exittimer").enabled()) << label;
@@ -136,13 +136,13 @@ TEST_F(BonusTest, OutcomeIntrosSetUpTheirGames) {
     EXPECT_TRUE(b.stepbutton->enabled());
     EXPECT_TRUE(b.collect->enabled());  // the board's choices are open again
     EXPECT_TRUE(b.shoot->enabled());
-    EXPECT_TRUE(b.hitimer->enabled());
+    EXPECT_TRUE(b.flasher.Running());
     EXPECT_EQ(LitBonusLamps(), "");
     EXPECT_EQ(host.sounds, std::vector<std::string>{"hilo.wav"});
     EXPECT_EQ(b.introTick, 1);
 
     // ADD SHOTS after a colour-flash intro: 23 ticks, the picked lamp stays lit.
-    b.hitimer->SetEnabled(false);
+    b.flasher.Stop();
     BonusWaiting();
     host.draws = {5};
     Click(*b.stopfeature);
@@ -208,7 +208,7 @@ TEST_F(BonusTest, ColourMatchCyclesAndStopFixesTheColour) {
     EXPECT_EQ(b.redPicks, 0);
     EXPECT_FALSE(b.T("colourmatch").enabled());
     EXPECT_FALSE(b.stopfeature->enabled());
-    EXPECT_TRUE(b.hitimer->enabled());
+    EXPECT_TRUE(b.flasher.Running());
     EXPECT_TRUE(b.shoot->enabled());
     Run(3000);
     EXPECT_EQ(b.shot[1]->backColour(), FeatureForm::kGreen);

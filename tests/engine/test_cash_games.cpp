@@ -85,13 +85,13 @@ TEST_F(CashGamesTest, FastCashStopPaysTheRungBelowAboveFive) {
 TEST_F(CashGamesTest, SkillCashSpellsAndClimbsOnTheWholeWord) {
     OpenBoard(2.0f);
     FeatureForm& b = board();
-    b.hitimer->SetEnabled(true);
+    b.flasher.Start();
     Do([&] { b.cashGames.StartSkillCash(); });
     EXPECT_EQ(g().awardKind, "skillcash");
     EXPECT_FLOAT_EQ(g().winAmount, 1.00f);
     EXPECT_EQ(b.ladderLevel, 1);
     EXPECT_EQ(Rungs(), "x..........");
-    EXPECT_FALSE(b.hitimer->enabled());
+    EXPECT_FALSE(b.flasher.Running());
     EXPECT_TRUE(b.stopfeature->enabled());
     EXPECT_TRUE(b.T("skillcash").enabled());
     EXPECT_EQ(host.sounds, std::vector<std::string>{"fastcash.wav"});
@@ -210,7 +210,7 @@ TEST_F(CashGamesTest, HiLoCashStartsAtOnePoundAndFlashes) {
     EXPECT_TRUE(b.hi[3]->enabled());
     EXPECT_TRUE(b.lo[3]->enabled());
     EXPECT_TRUE(b.T("hilocash").enabled());
-    EXPECT_TRUE(b.hitimer->enabled());
+    EXPECT_TRUE(b.flasher.Running());
     EXPECT_EQ(host.sounds.back(), "hilo.wav");
     EXPECT_EQ(b.introTick, 0);
 

@@ -27,13 +27,13 @@ TEST_F(CashShotsTest, ButtonIntroAndRunningLamps) {
     OpenBoard();
     FeatureForm& b = board();
     b.cashShots = 3;
-    b.hitimer->SetEnabled(true);
+    b.flasher.Start();
     Do([&] { b.flasher.EnableBoardButtons(); });
     ASSERT_TRUE(b.shotbox->enabled());
     Click(*b.shotbox);
     EXPECT_EQ(host.sounds, std::vector<std::string>{"winner.wav"});
     EXPECT_EQ(g().awardKind, "cashshots");
-    EXPECT_FALSE(b.hitimer->enabled());
+    EXPECT_FALSE(b.flasher.Running());
     EXPECT_FALSE(b.shotbox->enabled());
     EXPECT_FALSE(b.collect->enabled());
     EXPECT_FALSE(b.shoot->enabled());
