@@ -231,7 +231,7 @@ TEST_F(BoardTest, CollectAWholePoundWin) {
     EXPECT_TRUE(main().enabled());
     EXPECT_TRUE(main().wintobank->enabled());
     EXPECT_TRUE(Shows(main().reel[1], strip::PictureName(g().reelPos1).c_str()));
-    EXPECT_EQ(board().exit.exitTick, 1);
+    EXPECT_EQ(board().exit.exitTick(), 1);
     Run(3000);  // the first pay-out of the run: 1 + 9 + 10 + 10 ticks
     EXPECT_FALSE(main().wintobank->enabled());
     EXPECT_FLOAT_EQ(g().bank, 2.0f);
@@ -242,12 +242,11 @@ TEST_F(BoardTest, PenceRoundUpShow) {
     main().introStep = 1;
     Win(1.6f);
     Run(5000);
-    board().exit.exitTick = 1;
     Click(*board().collect);
     Run(50);
     EXPECT_FALSE(board().T("exittimer").enabled());
     EXPECT_TRUE(board().T("bonus_win").enabled());
-    EXPECT_NEAR(board().exit.roundUpBonus, 0.4f, 1e-6);
+    EXPECT_NEAR(board().exit.roundUpBonus(), 0.4f, 1e-6);
     std::vector<std::string> texts;
     host.sounds.clear();
     for (int i = 0; i < 17; ++i) {
@@ -261,7 +260,7 @@ TEST_F(BoardTest, PenceRoundUpShow) {
     EXPECT_EQ(host.sounds, (std::vector<std::string>{"bonuswin.wav", "win.wav", "win.wav"}));
     EXPECT_TRUE(board().T("exittimer").enabled());
     EXPECT_EQ(Fixed(g().winAmount), "2.00");
-    EXPECT_FLOAT_EQ(board().exit.roundUpBonus, 0);
+    EXPECT_FLOAT_EQ(board().exit.roundUpBonus(), 0);
     Run(50 * 15);
     EXPECT_FALSE(board().loaded());
     Run(3000);
@@ -290,11 +289,10 @@ TEST_F(BoardTest, RoundUpAlwaysEnds) {
 TEST_F(BoardTest, LoserFlashGivesStartBack) {
     g().winAmount = 1.0f;
     game->runtime().Dispatch([&] { board().Load(); });
-    board().exit.exitTick = 1;
     g().winAmount = 0;
     main().start->SetEnabled(false);
     board().T("exittimer").SetEnabled(true);
-    Run(100);
+    Run(150);  // the first exit of the run: a blank tick more
     EXPECT_EQ(BoardText(), "      * L O S E R *");
     Run(50 * 13);
     EXPECT_FALSE(board().loaded());

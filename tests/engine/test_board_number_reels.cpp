@@ -36,7 +36,7 @@ TEST_F(NumberReelsTest, StepMovesTheStripOnePositionAndWraps) {
         b.stepbutton->SetEnabled(true);
         host.sounds.clear();
         Click(*b.stepbutton);
-        EXPECT_EQ(b.numberReels.stripPos, static_cast<int>(i % 16) + 1);
+        EXPECT_EQ(b.numberReels.stripPos(), static_cast<int>(i % 16) + 1);
         EXPECT_EQ(Dice(), triples[i]) << i;
         EXPECT_TRUE(DiceShow(triples[i][0], triples[i][1], triples[i][2])) << i;
         EXPECT_FALSE(b.stepbutton->enabled());
@@ -116,7 +116,7 @@ TEST_F(NumberReelsTest, AWonBetSpinsTheReelsAndRunsTheLight) {
     EXPECT_EQ(host.draws_made - draws, 3);
     EXPECT_EQ(Dice(), (std::vector<int>{12, 3, 8}));
     EXPECT_TRUE(DiceShow(12, 3, 8));
-    EXPECT_EQ(b.numberReels.spinFrame, 1);
+    EXPECT_EQ(b.numberReels.spinFrame(), 1);
     EXPECT_FALSE(b.T("dicespinner").enabled());
     EXPECT_TRUE(b.T("winner").enabled());
     EXPECT_TRUE(b.T("trailadd").enabled());
@@ -287,7 +287,6 @@ TEST_F(NumberReelsTest, TheWinnerSpinnerEndsByTheAwardKind) {
 
 TEST_F(NumberReelsTest, CountersLeftOutOfRangeStartAgain) {
     FeatureForm& b = Open();
-    b.numberReels.spinFrame = 40;
     host.draws = {2};
     Click(*b.hi[2]);
     Run(50 * 9);

@@ -88,7 +88,7 @@ TEST_F(BonusTest, PickDrawsTheOutcome) {
         const std::string label = std::string(1, c.lamp) + " at " + std::to_string(c.level);
         EXPECT_TRUE(host.draws.empty()) << label;
         EXPECT_FALSE(b.T("bonus_timer").enabled()) << label;
-        EXPECT_EQ(b.bonusGame.bonusStep, 0) << label;
+        EXPECT_EQ(b.bonusGame.bonusStep(), 0) << label;
         EXPECT_FALSE(b.stopfeature->enabled()) << label;
         EXPECT_TRUE(Shows(b.stopfeature, "fstopdark")) << label;
         EXPECT_EQ(LitBonusLamps(), std::string(1, c.lamp)) << label;
@@ -169,8 +169,10 @@ TEST_F(BonusTest, OutcomeIntrosSetUpTheirGames) {
     Run(150);
     EXPECT_TRUE(b.T("colourmatch").enabled());
     EXPECT_TRUE(b.stopfeature->enabled());
-    EXPECT_EQ(b.bonusGame.colourMatchStep, 1);
     EXPECT_EQ(LitBonusLamps(), "");
+    Run(300);  // the colours start from RED
+    EXPECT_EQ(b.colourName, "RED");
+    EXPECT_TRUE(Shows(b.stopfeature, "fstoplight"));
 }
 
 TEST_F(BonusTest, ColourMatchCyclesAndStopFixesTheColour) {
@@ -179,8 +181,7 @@ TEST_F(BonusTest, ColourMatchCyclesAndStopFixesTheColour) {
     b.ladderLevel = 11;
     const Colour top = b.shot[12]->backColour();
     b.greenPicks = 9;
-    b.bonusGame.colourMatchStep = 1;
-    b.T("colourmatch").SetEnabled(true);
+    Do([&] { b.bonusGame.StartColourMatch(); });
     b.stopfeature->SetEnabled(true);
     struct Step {
         const char* name;
@@ -215,9 +216,8 @@ TEST_F(BonusTest, ColourMatchCyclesAndStopFixesTheColour) {
 
     // With three shots held only their boxes take the colour.
     b.ladderLevel = 3;
-    b.bonusGame.colourMatchStep = 3;
-    b.T("colourmatch").SetEnabled(true);
-    Run(300);
+    Do([&] { b.bonusGame.StartColourMatch(); });
+    Run(3 * 300);  // RED, RED, BLUE
     EXPECT_EQ(b.shot[3]->backColour(), FeatureForm::kBlue);
     EXPECT_EQ(b.shot[4]->backColour(), FeatureForm::kGreen);
 }

@@ -21,6 +21,15 @@ protected:
         Click(*board().stopfeature);
         EXPECT_TRUE(host.draws.empty());
     }
+    // Refuses offers (rungs 1, 2, ... in turn) until one shot is left, the
+    // lamps running again.
+    void RefuseDownToTheLastShot() {
+        for (int rung = 1; board().cashShots > 1; ++rung) {
+            Stop({rung});
+            Stop();
+        }
+        ASSERT_EQ(board().cashShotState, "start");
+    }
 };
 
 TEST_F(CashShotsTest, ButtonIntroAndRunningLamps) {
@@ -53,7 +62,7 @@ TEST_F(CashShotsTest, ButtonIntroAndRunningLamps) {
     Run(150);  // tick 22: the run starts
     EXPECT_EQ(Text(), "     YOU HAVE 3 SHOTS");
     EXPECT_EQ(b.cashShotState, "start");
-    EXPECT_EQ(b.cashShotsGame.rungsInPlay, 5);
+    EXPECT_EQ(b.cashShotsGame.rungsInPlay(), 5);
     EXPECT_TRUE(b.stopfeature->enabled());
     EXPECT_FALSE(b.T("start_cashshots").enabled());
     EXPECT_EQ(b.introTick, 0);
@@ -128,7 +137,7 @@ TEST_F(CashShotsTest, PickTryAgainAndTheLastShot) {
 TEST_F(CashShotsTest, RungsInPlayAndTheJackpotEnds) {
     // One shot: three rungs, and the pick ends the run at once.
     StartRun(1);
-    EXPECT_EQ(board().cashShotsGame.rungsInPlay, 3);
+    EXPECT_EQ(board().cashShotsGame.rungsInPlay(), 3);
     host.draws = {3};
     Click(*board().stopfeature);
     EXPECT_EQ(Text(), "    YOU HAVE WON 2.00");
@@ -137,8 +146,8 @@ TEST_F(CashShotsTest, RungsInPlayAndTheJackpotEnds) {
 
     // Nine shots or more: all eleven rungs, and a last pick of 25.00 is the
     // jackpot repeater.
-    StartRun(1);
-    board().cashShotsGame.rungsInPlay = 11;
+    StartRun(9);
+    RefuseDownToTheLastShot();
     host.draws = {11};
     Click(*board().stopfeature);
     EXPECT_EQ(g().awardKind, "jackpot");
@@ -147,7 +156,7 @@ TEST_F(CashShotsTest, RungsInPlayAndTheJackpotEnds) {
     Do([&] { board().Unload(); });
 
     StartRun(12);
-    EXPECT_EQ(board().cashShotsGame.rungsInPlay, 11);
+    EXPECT_EQ(board().cashShotsGame.rungsInPlay(), 11);
     Do([&] { board().Unload(); });
 }
 
