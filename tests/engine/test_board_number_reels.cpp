@@ -286,6 +286,8 @@ TEST_F(NumberReelsTest, TheWinnerSpinnerEndsByTheAwardKind) {
 }
 
 TEST_F(NumberReelsTest, CountersLeftOutOfRangeStartAgain) {
+    // The spin's frame is the reels' own and never leaves 0..9; the shared
+    // result counter can be left anywhere by another game.
     FeatureForm& b = Open();
     host.draws = {2};
     Click(*b.hi[2]);
