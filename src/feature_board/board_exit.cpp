@@ -22,7 +22,7 @@ void BoardExit::Begin() {
 void BoardExit::StartJackpotRepeater() {
     General& g = f_.g();
     f_.flasher.DisableBoardButtons();
-    f_.hitimer->SetEnabled(false);
+    f_.flasher.Stop();
     // No prize button may start a second game during the show.
     f_.redbutton->SetEnabled(false);
     f_.greenbutton->SetEnabled(false);
@@ -72,14 +72,14 @@ void BoardExit::Pattern(bool a) {
 }
 
 void BoardExit::jackpottimer_Timer() {
-    if (jackpotPhase == 1) Pattern(true);
-    if (jackpotPhase == 3) Pattern(false);
-    jackpotPhase = static_cast<std::int16_t>(jackpotPhase + 1);
-    if (jackpotPhase >= 5 || jackpotPhase < 1) jackpotPhase = 1;
+    if (jackpotPhase_ == 1) Pattern(true);
+    if (jackpotPhase_ == 3) Pattern(false);
+    jackpotPhase_ = static_cast<std::int16_t>(jackpotPhase_ + 1);
+    if (jackpotPhase_ >= 5 || jackpotPhase_ < 1) jackpotPhase_ = 1;
 
     // A counter left out of range by a show that was cut short starts again.
-    if (exitTick < 0 || exitTick > kJackpotTicks) exitTick = 0;
-    const int tick = exitTick;
+    if (exitTick_ < 0 || exitTick_ > kJackpotTicks) exitTick_ = 0;
+    const int tick = exitTick_;
     if (tick >= 1 && tick <= 71) {
         static const int kSpaces[14] = {3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2};
         f_.displayline->SetText(
@@ -89,20 +89,20 @@ void BoardExit::jackpottimer_Timer() {
         f_.displayline->SetLitColour(tick % 2 == 0 ? FeatureForm::kDim : FeatureForm::kBright);
     } else if (tick == kJackpotTicks) {
         f_.main().payout.BeginWinToBank();
-        exitTick = 1;
+        exitTick_ = 1;
         f_.Unload();
         return;
     }
-    exitTick = static_cast<std::int16_t>(exitTick + 1);
+    exitTick_ = static_cast<std::int16_t>(exitTick_ + 1);
 }
 
 void BoardExit::AddRoundUp(Money win, int pence) {
     if (win <= 0) return;
     if (pence % 5 == 0) {
-        for (int p = pence; p < 100; p += 5) roundUpBonus = Add(roundUpBonus, 0.05);
+        for (int p = pence; p < 100; p += 5) roundUpBonus_ = Add(roundUpBonus_, 0.05);
     } else {
         // Pence the 5p steps can never reach: up to the next pound in one step.
-        roundUpBonus = Add(roundUpBonus, (100 - pence) / 100.0);
+        roundUpBonus_ = Add(roundUpBonus_, (100 - pence) / 100.0);
     }
 }
 
@@ -113,13 +113,13 @@ void BoardExit::exittimer_Timer() {
     // A win of 0 or below gets no round-up: the flash says LOSER.
     if (pence != 0 && g.winAmount > 0) {
         exittimer_->SetEnabled(false);
-        exitTick = 1;
+        exitTick_ = 1;
         AddRoundUp(g.winAmount, pence);
         bonus_win_->SetEnabled(true);
         return;
     }
-    if (exitTick < 0 || exitTick > kExitSteps) exitTick = 0;
-    const int step = exitTick;
+    if (exitTick_ < 0 || exitTick_ > kExitSteps) exitTick_ = 0;
+    const int step = exitTick_;
     if (step >= 1 && step <= 13 && step % 2 == 1) {
         f_.displayline->SetText("");
     } else if (step >= 2 && step <= 14 && step % 2 == 0) {
@@ -131,19 +131,19 @@ void BoardExit::exittimer_Timer() {
             m.start->SetEnabled(true);
         else
             m.payout.BeginWinToBank();
-        exitTick = 1;
+        exitTick_ = 1;
         f_.Unload();
         return;
     }
-    exitTick = static_cast<std::int16_t>(exitTick + 1);
+    exitTick_ = static_cast<std::int16_t>(exitTick_ + 1);
 }
 
 void BoardExit::bonus_win_Timer() {
     General& g = f_.g();
-    if (bonusWinStep < 0 || bonusWinStep > kBonusSteps) bonusWinStep = 0;
+    if (bonusWinStep_ < 0 || bonusWinStep_ > kBonusSteps) bonusWinStep_ = 0;
     const Money x = g.winAmount;
-    const Money b = roundUpBonus;
-    switch (bonusWinStep) {
+    const Money b = roundUpBonus_;
+    switch (bonusWinStep_) {
         case 1:
             f_.displayline->SetText("    YOU HAVE WON " + Fixed(x));
             break;
@@ -162,15 +162,15 @@ void BoardExit::bonus_win_Timer() {
             break;
         case kBonusSteps:
             g.winAmount = Add(x, b);
-            roundUpBonus = 0;
-            bonusWinStep = 1;
+            roundUpBonus_ = 0;
+            bonusWinStep_ = 1;
             exittimer_->SetEnabled(true);
             bonus_win_->SetEnabled(false);
             return;
         default:
             break;
     }
-    bonusWinStep = static_cast<std::int16_t>(bonusWinStep + 1);
+    bonusWinStep_ = static_cast<std::int16_t>(bonusWinStep_ + 1);
 }
 
 }  // namespace bj

@@ -23,22 +23,27 @@ public:
     void exittimer_Timer();
     void bonus_win_Timer();
 
-    std::int16_t jackpotPhase = 0;
-    std::int16_t exitTick = 0;
-    Money roundUpBonus = 0;
-    std::int16_t bonusWinStep = 0;
+    // The show's step, left where the last exit stopped (1 after a whole one).
+    std::int16_t exitTick() const { return exitTick_; }
+    // The pence round-up being shown (0 when none is).
+    Money roundUpBonus() const { return roundUpBonus_; }
 
     static constexpr int kJackpotTicks = 110;
     static constexpr int kExitSteps = 15;
     static constexpr int kBonusSteps = 16;
 
 private:
-    // Builds the pence round-up of a win into roundUpBonus.
+    // Builds the pence round-up of a win into roundUpBonus_.
     void AddRoundUp(Money win, int pence);
 
     void Pattern(bool a);
 
     FeatureForm& f_;
+    std::int16_t jackpotPhase_ = 0;
+    // Shared by the jackpot repeater's show and the exit's flash.
+    std::int16_t exitTick_ = 0;
+    Money roundUpBonus_ = 0;
+    std::int16_t bonusWinStep_ = 0;
     Timer* jackpottimer_ = nullptr;
     Timer* exittimer_ = nullptr;
     Timer* bonus_win_ = nullptr;

@@ -30,6 +30,23 @@ void LightIfEnabled(Control* c, ImageId lit) {
 
 }  // namespace
 
+void BoardFlasher::CreateTimers() {
+    hitimer_ = &f_.AddTimer("hitimer", 50, TimerRole::Ambient, [this] { hitimer_Timer(); });
+    hitimer_->SetEnabled(true);
+}
+
+void BoardFlasher::Start() {
+    hitimer_->SetEnabled(true);
+}
+
+void BoardFlasher::Stop() {
+    hitimer_->SetEnabled(false);
+}
+
+bool BoardFlasher::Running() const {
+    return hitimer_->enabled();
+}
+
 void BoardFlasher::LitHalf() {
     const BoardImages& im = Images();
     LightIfEnabled(f_.redbutton, im.red_l);
@@ -62,13 +79,13 @@ void BoardFlasher::hitimer_Timer() {
     switch (flashPhase_) {
         case 1:
         case 3:
-            f_.hitimer->SetInterval(200);
+            hitimer_->SetInterval(200);
             LitHalf();
             break;
         case 5:
         case 7:
         case 9:
-            f_.hitimer->SetInterval(100);
+            hitimer_->SetInterval(100);
             LitHalf();
             break;
         case 2:

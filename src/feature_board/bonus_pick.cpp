@@ -17,6 +17,7 @@ bool BonusPick::ShowWaiting() const {
 }
 
 void BonusPick::StartColourMatch() {
+    colourMatchStep_ = 1;
     colourmatch_->SetEnabled(true);
 }
 
@@ -30,7 +31,7 @@ void BonusPick::StartBonus() {
 }
 
 void BonusPick::bonus_timer_Timer() {
-    const int step = bonusStep;
+    const int step = bonusStep_;
     if (step >= 1 && step <= 16) {
         const bool odd = step % 2 == 1;
         f_.displayline->SetLitColour(odd ? FeatureForm::kDim : FeatureForm::kBright);
@@ -49,28 +50,28 @@ void BonusPick::bonus_timer_Timer() {
             f_.bonus[k]->Show(img::BonusLamp(k, lit));
         }
     }
-    bonusStep = static_cast<std::int16_t>(bonusStep + 1);
-    if (bonusStep >= 19) bonusStep = 17;
+    bonusStep_ = static_cast<std::int16_t>(bonusStep_ + 1);
+    if (bonusStep_ >= 19) bonusStep_ = 17;
 }
 
 void BonusPick::LightBonusLamp() {
-    if (bonusPick < 1 || bonusPick > 7) return;
-    f_.bonus[bonusPick]->Show(img::BonusLamp(bonusPick, true));
+    if (bonusPick_ < 1 || bonusPick_ > 7) return;
+    f_.bonus[bonusPick_]->Show(img::BonusLamp(bonusPick_, true));
 }
 
 void BonusPick::Pick() {
     General& g = f_.g();
     Host& host = f_.host();
     bonus_timer_->SetEnabled(false);
-    bonusStep = 0;
+    bonusStep_ = 0;
     f_.trails.DimBonusLamps();
     f_.stopfeature->SetEnabled(false);
     f_.stopfeature->Show(img::kFStopDark);
-    bonusPick = static_cast<std::int16_t>(host.Random(7));
-    if (f_.ladderLevel > 8) bonusPick = static_cast<std::int16_t>(host.Random(3));
+    bonusPick_ = static_cast<std::int16_t>(host.Random(7));
+    if (f_.ladderLevel > 8) bonusPick_ = static_cast<std::int16_t>(host.Random(3));
     LightBonusLamp();
     f_.displayline->SetLitColour(FeatureForm::kBright);
-    switch (bonusPick) {
+    switch (bonusPick_) {
         case 1:
         case 4:
         case 7:
@@ -87,7 +88,7 @@ void BonusPick::Pick() {
             f_.intros.Begin(BoardIntro::ColourMatch);
             break;
         case 2:
-            f_.hitimer->SetEnabled(false);
+            f_.flasher.Stop();
             f_.ladderLevel = 10;
             f_.numberReels.PlayGameOverSound();
             f_.displayline->SetText("      * L O S E R *");
@@ -100,7 +101,7 @@ void BonusPick::Pick() {
 }
 
 void BonusPick::colourmatch_Timer() {
-    const int step = colourMatchStep;
+    const int step = colourMatchStep_;
     f_.stopfeature->Show(step % 2 == 1 ? img::kFStopLight : img::kFStopDark);
     struct Shade {
         Colour code;
@@ -116,15 +117,15 @@ void BonusPick::colourmatch_Timer() {
     }
     for (int k = 1; k <= 11; ++k)
         if (f_.ladderLevel >= k) f_.shot[k]->SetBackColour(static_cast<Colour>(f_.colourCode));
-    colourMatchStep = static_cast<std::int16_t>(colourMatchStep + 1);
-    if (colourMatchStep >= 7) colourMatchStep = 1;
+    colourMatchStep_ = static_cast<std::int16_t>(colourMatchStep_ + 1);
+    if (colourMatchStep_ >= 7) colourMatchStep_ = 1;
 }
 
 void BonusPick::ColourMatchStop() {
     f_.stopfeature->SetEnabled(false);
     colourmatch_->SetEnabled(false);
     f_.flasher.EnableBoardButtons();
-    f_.hitimer->SetEnabled(true);
+    f_.flasher.Start();
     f_.PlaySound(SoundId::kHiLo);
     if (f_.colourName == "RED") f_.redPicks = 7;
     if (f_.colourName == "BLUE") f_.bluePicks = 7;

@@ -15,6 +15,7 @@ public:
     // Creates the show's timer and the colour match's, in that order.
     void CreateTimers();
     bool ShowWaiting() const;
+    // The colours start cycling from RED.
     void StartColourMatch();
     bool ColourMatchRunning() const;
 
@@ -28,12 +29,14 @@ public:
     // STOP while the colours cycle: every held shot keeps the colour showing.
     void ColourMatchStop();
 
-    std::int16_t bonusStep = 0;
-    std::int16_t bonusPick = 0;
-    std::int16_t colourMatchStep = 0;
+    // The show's step (0: a fresh show, nothing on its first tick).
+    std::int16_t bonusStep() const { return bonusStep_; }
 
 private:
     FeatureForm& f_;
+    std::int16_t bonusStep_ = 0;
+    std::int16_t bonusPick_ = 0;
+    std::int16_t colourMatchStep_ = 0;
     Timer* bonus_timer_ = nullptr;
     Timer* colourmatch_ = nullptr;
 };

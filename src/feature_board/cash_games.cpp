@@ -24,6 +24,11 @@ void CashGames::PauseHiLoCash() {
 void CashGames::ResumeHiLoCash() {
     hilocash_->SetEnabled(true);
 }
+
+bool CashGames::GameRunningBesideHiLoCash() const {
+    return f_.GameRunning({hilocash_});
+}
+
 namespace {
 
 // The fast-cash script: the last step of each run of moves and its direction.
@@ -87,8 +92,8 @@ void CashGames::StartFastCash() {
     f_.g().awardKind = "fastcash";
     f_.stopfeature->SetEnabled(true);
     f_.g().winAmount = 0;
-    fastCashStride = 1;
-    fastCashStep = 1;
+    fastCashStride_ = 1;
+    fastCashStep_ = 1;
     f_.introTick = 0;
     f_.ladderLevel = 0;
     f_.ladder.DimMoneyLadder();
@@ -108,18 +113,18 @@ void CashGames::fastcash_Timer() {
     f_.introTick = static_cast<std::int16_t>(f_.introTick + 1);
     if (f_.introTick >= 11) f_.introTick = 1;
 
-    const int step = fastCashStep;
-    if (step >= 48 && step <= 56) fastCashStride = 2;
-    if (step == 57 || step == 64 || step == 70 || step == 80) fastCashStride = 1;
-    f_.ladderLevel = static_cast<std::int16_t>(f_.ladderLevel + Direction(step) * fastCashStride);
+    const int step = fastCashStep_;
+    if (step >= 48 && step <= 56) fastCashStride_ = 2;
+    if (step == 57 || step == 64 || step == 70 || step == 80) fastCashStride_ = 1;
+    f_.ladderLevel = static_cast<std::int16_t>(f_.ladderLevel + Direction(step) * fastCashStride_);
 
     const int rung = f_.ladderLevel;
     if (rung >= 1 && rung <= MoneyLadder::kRungs)
         for (int r = 1; r <= MoneyLadder::kRungs; ++r)
             f_.money[r]->Show(r <= rung ? MoneyLadder::Lit(r) : MoneyLadder::Unlit(r));
 
-    fastCashStep = static_cast<std::int16_t>(fastCashStep + 1);
-    if (fastCashStep > kFastCashSteps) fastCashStep = 1;
+    fastCashStep_ = static_cast<std::int16_t>(fastCashStep_ + 1);
+    if (fastCashStep_ > kFastCashSteps) fastCashStep_ = 1;
 }
 
 void CashGames::FastCashStop() {
@@ -141,25 +146,25 @@ void CashGames::StartSkillCash() {
     f_.ladder.DimMoneyLadder();
     f_.ladder.LightLadderForWin();
     f_.introTick = 0;
-    f_.hitimer->SetEnabled(false);
+    f_.flasher.Stop();
     f_.PlaySound(SoundId::kFastCash);
     skillcash_->SetEnabled(true);
     f_.intros.Stop(BoardIntro::SkillCash);
 }
 
 void CashGames::skillcash_Timer() {
-    const int tick = skillTick;
+    const int tick = skillTick_;
     if (tick >= 1 && tick <= 18) f_.displayline->SetText(kSkillText[tick]);
     if (tick == 3 || tick == 9 || tick == 15) f_.stopfeature->Show(img::kFStopLight);
     if (tick == 6 || tick == 12 || tick == 18) f_.stopfeature->Show(img::kFStopDark);
-    skillTick = static_cast<std::int16_t>(skillTick + 1);
-    if (skillTick >= 19) skillTick = 2;
+    skillTick_ = static_cast<std::int16_t>(skillTick_ + 1);
+    if (skillTick_ >= 19) skillTick_ = 2;
 }
 
 void CashGames::SkillCashStop() {
     General& g = f_.g();
-    if (skillTick == 10 || skillTick == 11) {
-        skillTick = 1;
+    if (skillTick_ == 10 || skillTick_ == 11) {
+        skillTick_ = 1;
         skillcash_->SetEnabled(false);
         f_.numberReels.StartWinner();
         f_.ladder.DimMoneyLadder();
@@ -195,7 +200,7 @@ void CashGames::StartHiLoCash() {
         f_.lo[i]->SetEnabled(values[i] != 1);
     }
     hilocash_->SetEnabled(true);
-    f_.hitimer->SetEnabled(true);
+    f_.flasher.Start();
     f_.PlaySound(SoundId::kHiLo);
 }
 

@@ -18,8 +18,9 @@ public:
     void ResumeSkillCash();
     void PauseHiLoCash();
     void ResumeHiLoCash();
-    // The hi/lo cash game's flash (its bets are its own).
-    const Timer* hiLoCashTimer() const { return hilocash_; }
+    // True while a game, show or intro other than the hi/lo cash game's flash
+    // owns the board (that game's bets are its own).
+    bool GameRunningBesideHiLoCash() const;
 
     void stopfeature_Click();
 
@@ -30,9 +31,8 @@ public:
     void StartHiLoCash();
     void hilocash_Timer();
 
-    std::int16_t fastCashStep = 0;
-    std::int16_t fastCashStride = 0;
-    std::int16_t skillTick = 0;
+    // The skill-cash letters' tick; 10 and 11 show the whole word.
+    std::int16_t skillTick() const { return skillTick_; }
 
     static constexpr int kFastCashSteps = 89;
 
@@ -41,6 +41,9 @@ private:
     void SkillCashStop();
 
     FeatureForm& f_;
+    std::int16_t fastCashStep_ = 0;
+    std::int16_t fastCashStride_ = 0;
+    std::int16_t skillTick_ = 0;
     Timer* fastcash_ = nullptr;
     Timer* skillcash_ = nullptr;
     Timer* hilocash_ = nullptr;

@@ -17,7 +17,7 @@ void CashShots::CreateTimers() {
 void CashShots::shotbox_Click() {
     if (f_.GameRunning()) return;
     f_.flasher.DisableBoardButtons();
-    f_.hitimer->SetEnabled(false);
+    f_.flasher.Stop();
     f_.PlaySound(SoundId::kWinner);
     f_.g().awardKind = "cashshots";
     f_.stopfeature->SetEnabled(false);
@@ -39,7 +39,7 @@ void CashShots::StartRun() {
     f_.introTick = 0;
     f_.cashShotState = "start";
     f_.displayline->SetText("     YOU HAVE " + std::to_string(f_.cashShots) + " SHOTS");
-    rungsInPlay = static_cast<std::int16_t>(f_.cashShots > 9 ? 11 : f_.cashShots + 2);
+    rungsInPlay_ = static_cast<std::int16_t>(f_.cashShots > 9 ? 11 : f_.cashShots + 2);
     f_.stopfeature->SetEnabled(true);
     f_.intros.Stop(BoardIntro::CashShots);
     f_.PlaySound(SoundId::kFastCash);
@@ -48,8 +48,8 @@ void CashShots::StartRun() {
 }
 
 void CashShots::cashshot_timer_Timer() {
-    if (cashShotFlashPhase == 1 || cashShotFlashPhase == 2) {
-        const bool odd_lit = cashShotFlashPhase == 1;
+    if (cashShotFlashPhase_ == 1 || cashShotFlashPhase_ == 2) {
+        const bool odd_lit = cashShotFlashPhase_ == 1;
         f_.displayline->SetText(
             odd_lit ? "  YOU HAVE " + std::to_string(f_.cashShots) + " SHOTS LEFT" : "");
         for (int r = 1; r <= MoneyLadder::kRungs; ++r) {
@@ -58,26 +58,27 @@ void CashShots::cashshot_timer_Timer() {
             f_.money[r]->Show(lit ? MoneyLadder::Lit(r) : MoneyLadder::Unlit(r));
         }
     }
-    cashShotFlashPhase = static_cast<std::int16_t>(cashShotFlashPhase + 1);
-    if (cashShotFlashPhase >= 3) cashShotFlashPhase = 1;
+    cashShotFlashPhase_ = static_cast<std::int16_t>(cashShotFlashPhase_ + 1);
+    if (cashShotFlashPhase_ >= 3) cashShotFlashPhase_ = 1;
 }
 
 void CashShots::cashshot_buttons_Timer() {
-    if (cashShotButtonsPhase == 1) {
+    if (cashShotButtonsPhase_ == 1) {
         f_.stopfeature->Show(img::kFStopDark);
         f_.collect->Show(img::kFCollectDark);
-    } else if (cashShotButtonsPhase == 2) {
+    } else if (cashShotButtonsPhase_ == 2) {
         f_.stopfeature->Show(img::kFStopLight);
         if (f_.collect->enabled()) f_.collect->Show(img::kFCollectLight);
     }
-    cashShotButtonsPhase = static_cast<std::int16_t>(cashShotButtonsPhase + 1);
-    if (cashShotButtonsPhase >= 3) cashShotButtonsPhase = 1;
+    cashShotButtonsPhase_ = static_cast<std::int16_t>(cashShotButtonsPhase_ + 1);
+    if (cashShotButtonsPhase_ >= 3) cashShotButtonsPhase_ = 1;
 }
 
 void CashShots::PickCashShotAmount() {
     Host& host = f_.host();
-    const int range =
-        rungsInPlay >= 1 && rungsInPlay <= MoneyLadder::kRungs ? rungsInPlay : MoneyLadder::kRungs;
+    const int range = rungsInPlay_ >= 1 && rungsInPlay_ <= MoneyLadder::kRungs
+                          ? rungsInPlay_
+                          : MoneyLadder::kRungs;
     // Shots saved over several visits can outnumber the rungs: once every rung
     // in play has been refused, they all come back into play.
     bool any_left = false;
@@ -171,7 +172,7 @@ void CashShots::collect_Click() {
             f_.exit.Begin();
         return;
     }
-    f_.hitimer->SetEnabled(false);
+    f_.flasher.Stop();
     f_.exit.Begin();
 }
 

@@ -25,9 +25,8 @@ public:
     void Stop();
     void collect_Click();
 
-    std::int16_t rungsInPlay = 0;
-    std::int16_t cashShotFlashPhase = 0;
-    std::int16_t cashShotButtonsPhase = 0;
+    // The rungs 1..n a run picks from: two more than the shots, 11 at most.
+    std::int16_t rungsInPlay() const { return rungsInPlay_; }
 
 private:
     void Pick();
@@ -36,6 +35,9 @@ private:
     void ShowShotCount();
 
     FeatureForm& f_;
+    std::int16_t rungsInPlay_ = 0;
+    std::int16_t cashShotFlashPhase_ = 0;
+    std::int16_t cashShotButtonsPhase_ = 0;
     Timer* cashshot_timer_ = nullptr;
     Timer* cashshot_buttons_ = nullptr;
 };

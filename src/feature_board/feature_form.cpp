@@ -178,8 +178,7 @@ void FeatureForm::CreateControls() {
 void FeatureForm::CreateTimers() {
     // Roles: the attract flash and the shot count run beside play; every other
     // timer is a game, a show or an intro that owns the board while it runs.
-    hitimer = &AddTimer("hitimer", 50, TimerRole::Ambient, [this] { flasher.hitimer_Timer(); });
-    hitimer->SetEnabled(true);
+    flasher.CreateTimers();
     shots.CreateTimers();
     light.CreateTimers();
     numberReels.CreateTimers();

@@ -86,8 +86,6 @@ public:
     Control* shot[13] = {};   // shot[1]..shot[12]
     Control* track[14] = {};  // t1..t13
 
-    Timer* hitimer = nullptr;
-
     BoardFlasher flasher;
     TrailLamps trails;
     MoneyLadder ladder;

@@ -62,7 +62,6 @@ const IntroEntry kIntros[kBoardIntroCount] = {
      [](FeatureForm& f) { f.cashShotsGame.StartRun(); }},
     {BoardIntro::ColourMatch, "start_colourmatch", Shape::ColourFlash, nullptr, nullptr,
      [](FeatureForm& f) {
-         f.bonusGame.colourMatchStep = 1;
          f.bonusGame.StartColourMatch();
          f.stopfeature->SetEnabled(true);
          f.trails.DimBonusLamps();
@@ -98,7 +97,7 @@ const IntroEntry kIntros[kBoardIntroCount] = {
      [](FeatureForm& f) {
          f.stepbutton->SetEnabled(true);
          f.flasher.EnableBoardButtons();
-         f.hitimer->SetEnabled(true);
+         f.flasher.Start();
          f.PlaySound(SoundId::kHiLo);
          f.trails.DimBonusLamps();
      }},

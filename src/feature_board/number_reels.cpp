@@ -62,26 +62,26 @@ void NumberReels::WithdrawStep() {
 void NumberReels::StepNumberReels() {
     f_.stepbutton->SetEnabled(false);
     f_.PlaySound(SoundId::kHiLo);
-    stripPos = static_cast<std::int16_t>(stripPos + 1);
-    if (stripPos == 17) stripPos = 1;
-    DrawReels(stripPos);
+    stripPos_ = static_cast<std::int16_t>(stripPos_ + 1);
+    if (stripPos_ == 17) stripPos_ = 1;
+    DrawReels(stripPos_);
     f_.flasher.EnableBoardButtons();
 }
 
 void NumberReels::Bet(int row, bool higher) {
     // The hi/lo cash game bets while its own flash runs; no other game may.
-    if (f_.GameRunning({f_.cashGames.hiLoCashTimer()})) return;
+    if (f_.cashGames.GameRunningBesideHiLoCash()) return;
     General& g = f_.g();
     f_.colourCode = kColourCodes[row];
     f_.colourName = kColourNames[row];
     std::int16_t& picks = row == 1 ? f_.redPicks : row == 2 ? f_.bluePicks : f_.greenPicks;
     picks = static_cast<std::int16_t>(picks + 1);
-    f_.hitimer->SetEnabled(false);
+    f_.flasher.Stop();
     (higher ? f_.hi : f_.lo)[row]->Show(higher ? img::kHiLight : img::kLoLight);
     (higher ? f_.lo : f_.hi)[row]->Show(higher ? img::kLoDark : img::kHiDark);
     const int shown = row == 1 ? f_.dice1Value : row == 2 ? f_.dice2Value : f_.dice3Value;
     if (shown != (higher ? 12 : 1)) {
-        hiLoChoice = higher ? "hi" : "lo";
+        hiLoChoice_ = higher ? "hi" : "lo";
         StartHiLoSpin();
     }
     if (g.awardKind == "hilocash") {
@@ -92,11 +92,11 @@ void NumberReels::Bet(int row, bool higher) {
 
 void NumberReels::StartHiLoSpin() {
     f_.flasher.DisableBoardButtons();
-    if (hiLoChoice == "hi") f_.displayline->SetText("     * GOING HIGHER *");
-    if (hiLoChoice == "lo") f_.displayline->SetText("      * GOING LOWER *");
-    dice1Previous = f_.dice1Value;
-    dice2Previous = f_.dice2Value;
-    dice3Previous = f_.dice3Value;
+    if (hiLoChoice_ == "hi") f_.displayline->SetText("     * GOING HIGHER *");
+    if (hiLoChoice_ == "lo") f_.displayline->SetText("      * GOING LOWER *");
+    dice1Previous_ = f_.dice1Value;
+    dice2Previous_ = f_.dice2Value;
+    dice3Previous_ = f_.dice3Value;
     f_.PlaySound(SoundId::kReelSpin);
     dicespinner_->SetEnabled(true);
 }
@@ -106,27 +106,27 @@ void NumberReels::dicespinner_Timer() {
     f_.greenbutton->SetEnabled(false);
     f_.bluebutton->SetEnabled(false);
     // A frame left beyond the spin starts again.
-    if (spinFrame < 0 || spinFrame > kSpinFrames) spinFrame = 0;
-    if (spinFrame >= 1 && spinFrame <= 8) {
+    if (spinFrame_ < 0 || spinFrame_ > kSpinFrames) spinFrame_ = 0;
+    if (spinFrame_ >= 1 && spinFrame_ <= 8) {
         static const int kBlur[4][3] = {{1, 2, 3}, {4, 1, 2}, {3, 4, 1}, {2, 3, 4}};
-        const int* blur = kBlur[(spinFrame - 1) % 4];
+        const int* blur = kBlur[(spinFrame_ - 1) % 4];
         for (int row = 1; row <= 3; ++row) f_.dice[row]->Show(img::SpinEffect(blur[row - 1]));
     }
-    if (spinFrame == kSpinFrames) {
+    if (spinFrame_ == kSpinFrames) {
         dicespinner_->SetEnabled(false);
-        spinFrame = 1;
+        spinFrame_ = 1;
         SpinNumberReels();
         return;
     }
-    spinFrame = static_cast<std::int16_t>(spinFrame + 1);
+    spinFrame_ = static_cast<std::int16_t>(spinFrame_ + 1);
 }
 
 void NumberReels::SpinNumberReels() {
     do {
-        stripPos = static_cast<std::int16_t>(f_.host().Random(16));
-        DrawReels(stripPos);
-    } while (f_.dice1Value == dice1Previous || f_.dice2Value == dice2Previous ||
-             f_.dice3Value == dice3Previous);
+        stripPos_ = static_cast<std::int16_t>(f_.host().Random(16));
+        DrawReels(stripPos_);
+    } while (f_.dice1Value == dice1Previous_ || f_.dice2Value == dice2Previous_ ||
+             f_.dice3Value == dice3Previous_);
     JudgeHiLo();
 }
 
@@ -137,9 +137,9 @@ void NumberReels::JudgeHiLo() {
                     : f_.colourName == "GREEN" ? 3
                                                : 0;
     const int now[4] = {0, f_.dice1Value, f_.dice2Value, f_.dice3Value};
-    const int before[4] = {0, dice1Previous, dice2Previous, dice3Previous};
-    const bool won = row != 0 && ((hiLoChoice == "hi" && now[row] > before[row]) ||
-                                  (hiLoChoice == "lo" && now[row] < before[row]));
+    const int before[4] = {0, dice1Previous_, dice2Previous_, dice3Previous_};
+    const bool won = row != 0 && ((hiLoChoice_ == "hi" && now[row] > before[row]) ||
+                                  (hiLoChoice_ == "lo" && now[row] < before[row]));
     if (won) {
         f_.PlaySound(SoundId::kHiLo);
         winner_->SetEnabled(true);
@@ -153,7 +153,7 @@ void NumberReels::JudgeHiLo() {
         loser_->SetEnabled(true);
         return;
     }
-    f_.hitimer->SetEnabled(false);
+    f_.flasher.Stop();
     f_.ladderLevel = 10;
     PlayGameOverSound();
     f_.displayline->SetText("      * L O S E R *");
@@ -209,7 +209,7 @@ void NumberReels::winner_Timer() {
         RearmLiveRows();
         f_.cashGames.ResumeHiLoCash();
         f_.displayline->SetText("      * HI/LO CASH *");
-        f_.hitimer->SetEnabled(true);
+        f_.flasher.Start();
     }
 }
 
@@ -235,7 +235,7 @@ void NumberReels::loser_Timer() {
     }
     f_.cashGames.ResumeHiLoCash();
     f_.displayline->SetText("      * HI/LO CASH *");
-    f_.hitimer->SetEnabled(true);
+    f_.flasher.Start();
     f_.PlaySound(SoundId::kHiLo);
 }
 

@@ -37,10 +37,11 @@ public:
     // The number shown at strip position p (1..16; wraps).
     static int StripAt(int p);
 
-    std::int16_t stripPos = 0;
-    std::int16_t spinFrame = 0;
-    std::int16_t dice1Previous = 0, dice2Previous = 0, dice3Previous = 0;
-    std::string hiLoChoice;
+    // The strip position the red row shows (1..16; the rows below are 2 and
+    // 4 further on).
+    std::int16_t stripPos() const { return stripPos_; }
+    // The spin's frame (1 after a whole spin).
+    std::int16_t spinFrame() const { return spinFrame_; }
 
     static constexpr int kSpinFrames = 9;
     static constexpr int kResultTicks = 25;
@@ -54,6 +55,10 @@ private:
     void SpinnerFrame(const std::string& lead, const std::string& word);
 
     FeatureForm& f_;
+    std::int16_t stripPos_ = 0;
+    std::int16_t spinFrame_ = 0;
+    std::int16_t dice1Previous_ = 0, dice2Previous_ = 0, dice3Previous_ = 0;
+    std::string hiLoChoice_;
     Timer* dicespinner_ = nullptr;
     Timer* winner_ = nullptr;
     Timer* loser_ = nullptr;

@@ -79,7 +79,7 @@ void RunningLight::ladderadd_Timer() {
     }
     g.awardKind = "";
     f_.flasher.EnableBoardButtons();
-    f_.hitimer->SetEnabled(true);
+    f_.flasher.Start();
 }
 
 }  // namespace bj

@@ -12,6 +12,10 @@ void Shots::CreateTimers() {
         &f_.AddTimer("add_cashshots", 500, TimerRole::Ambient, [this] { add_cashshots_Timer(); });
 }
 
+bool Shots::GameRunningBesideFlight() const {
+    return f_.GameRunning({shots_timer_});
+}
+
 char Shots::TrailOf(const std::string& colour_name) {
     if (colour_name == "RED") return 'r';
     if (colour_name == "GREEN") return 'g';
@@ -66,7 +70,7 @@ void Shots::shoot_Click() {
     f_.redbutton->SetEnabled(false);
     f_.greenbutton->SetEnabled(false);
     f_.bluebutton->SetEnabled(false);
-    f_.hitimer->SetEnabled(false);
+    f_.flasher.Stop();
     shots_timer_->SetEnabled(true);
     f_.PlaySound(SoundId::kFastCash);
 }
@@ -92,23 +96,23 @@ void Shots::shots_timer_Timer() {
     if (f_.pickedRung >= 3) f_.pickedRung = 1;
 
     // A count left beyond the shot's last tick starts again.
-    if (shootTick < 0 || shootTick >= kShotTicks) shootTick = 0;
-    shootTick = static_cast<std::int16_t>(shootTick + 1);
-    if (shootTick != kShotTicks) return;
+    if (shootTick_ < 0 || shootTick_ >= kShotTicks) shootTick_ = 0;
+    shootTick_ = static_cast<std::int16_t>(shootTick_ + 1);
+    if (shootTick_ != kShotTicks) return;
 
     shots_timer_->SetEnabled(false);
     Darken(trail);
     DrawTrailPosition();
     if (f_.g().winAmount == 25.00f) {
-        shootTick = 0;
+        shootTick_ = 0;
         return;
     }
     RetireDrawnLamp();
     f_.flasher.EnableBoardButtons();
     PopColourShot();
     f_.ladderLevel = static_cast<std::int16_t>(f_.ladderLevel - 1);
-    shootTick = 0;
-    f_.hitimer->SetEnabled(true);
+    shootTick_ = 0;
+    f_.flasher.Start();
     f_.PlaySound(SoundId::kHiLo);
     f_.shoot->SetEnabled(f_.ladderLevel >= 1);
 }
@@ -122,17 +126,17 @@ void Shots::DrawTrailPosition() {
         // Every lamp in reach already drawn this visit: the draw reaches up the
         // whole trail, and a trail with no lamp left gives nothing.
         if (AllRetired(trail, range)) range = 13;
-        drawRange = static_cast<std::int16_t>(range);
+        drawRange_ = static_cast<std::int16_t>(range);
         if (!AllRetired(trail, range)) {
             Control** lamps = Lamps(trail);
             do {
-                drawnPos = static_cast<std::int16_t>(f_.host().Random(drawRange));
-                TrailPos(trail) = drawnPos;
-            } while (!lamps[drawnPos]->enabled());
-            lamps[drawnPos]->Show(img::TrailLamp(trail, drawnPos, true));
-            const int due = CashShotsAt(trail, drawnPos);
+                drawnPos_ = static_cast<std::int16_t>(f_.host().Random(drawRange_));
+                TrailPos(trail) = drawnPos_;
+            } while (!lamps[drawnPos_]->enabled());
+            lamps[drawnPos_]->Show(img::TrailLamp(trail, drawnPos_, true));
+            const int due = CashShotsAt(trail, drawnPos_);
             if (due > 0) {
-                cashShotsDue = static_cast<std::int16_t>(due);
+                cashShotsDue_ = static_cast<std::int16_t>(due);
                 add_cashshots_->SetEnabled(true);
             }
         }
@@ -144,8 +148,8 @@ void Shots::DrawTrailPosition() {
 
 void Shots::RetireDrawnLamp() {
     const char trail = TrailOf(f_.colourName);
-    if (trail == 0 || drawnPos < 1 || drawnPos > 13) return;
-    Lamps(trail)[drawnPos]->SetEnabled(false);
+    if (trail == 0 || drawnPos_ < 1 || drawnPos_ > 13) return;
+    Lamps(trail)[drawnPos_]->SetEnabled(false);
 }
 
 void Shots::PopColourShot() {
@@ -164,9 +168,9 @@ void Shots::PopColourShot() {
 
 void Shots::add_cashshots_Timer() {
     f_.cashShots = static_cast<std::int16_t>(f_.cashShots + 1);
-    cashShotsDue = static_cast<std::int16_t>(cashShotsDue - 1);
+    cashShotsDue_ = static_cast<std::int16_t>(cashShotsDue_ - 1);
     f_.shotdisplay->SetText("0" + std::to_string(f_.cashShots));
-    if (cashShotsDue <= 0) add_cashshots_->SetEnabled(false);
+    if (cashShotsDue_ <= 0) add_cashshots_->SetEnabled(false);
     f_.shotbox->SetEnabled(true);
 }
 

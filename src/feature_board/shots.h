@@ -17,8 +17,9 @@ public:
 
     // Creates the shot's flight timer and the cash-shot counter, in that order.
     void CreateTimers();
-    // The shot in flight, which a trail's prize button may cut across.
-    const Timer* Flight() const { return shots_timer_; }
+    // True while a game, show or intro other than the shot in flight owns the
+    // board (a trail's prize button may cut across the shot).
+    bool GameRunningBesideFlight() const;
 
     void shoot_Click();
     void shots_timer_Timer();
@@ -34,10 +35,11 @@ public:
     // 'r', 'g' or 'b' for "RED", "GREEN", "BLUE"; 0 for anything else.
     static char TrailOf(const std::string& colour_name);
 
-    std::int16_t shootTick = 0;
-    std::int16_t drawRange = 0;
-    std::int16_t drawnPos = 0;
-    std::int16_t cashShotsDue = 0;
+    // The shot's tick (0: none in flight); the lamps 1..n the last draw
+    // reached; cash shots still to be counted in.
+    std::int16_t shootTick() const { return shootTick_; }
+    std::int16_t drawRange() const { return drawRange_; }
+    std::int16_t cashShotsDue() const { return cashShotsDue_; }
 
     static constexpr int kShotTicks = 16;
 
@@ -50,6 +52,10 @@ private:
     bool AllRetired(char trail, int range);
 
     FeatureForm& f_;
+    std::int16_t shootTick_ = 0;
+    std::int16_t drawRange_ = 0;
+    std::int16_t drawnPos_ = 0;
+    std::int16_t cashShotsDue_ = 0;
     Timer* shots_timer_ = nullptr;
     Timer* add_cashshots_ = nullptr;
 };

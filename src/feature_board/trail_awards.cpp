@@ -75,10 +75,10 @@ const Award kBlue[14] = {{},
 
 void TrailAwards::PrizeClick(char trail) {
     // A prize may be taken while a shot is in flight, not while another game runs.
-    if (f_.GameRunning({f_.shots.Flight()})) return;
+    if (f_.shots.GameRunningBesideFlight()) return;
     f_.PlaySound(SoundId::kSelect);
     f_.shoot->SetEnabled(false);
-    f_.hitimer->SetEnabled(false);
+    f_.flasher.Stop();
     f_.redbutton->SetEnabled(false);
     f_.greenbutton->SetEnabled(false);
     f_.bluebutton->SetEnabled(false);

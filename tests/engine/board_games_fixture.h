@@ -16,10 +16,17 @@ protected:
         g().winAmount = win;
         Do([&] { board().Load(); });
         board().Show();
-        board().hitimer->SetEnabled(false);
+        board().flasher.Stop();
         host.sounds.clear();
     }
     void Do(const std::function<void()>& fn) { game->runtime().Dispatch(fn); }
+    // A cash-shots run under way with `shots` held, as its intro leaves it: the
+    // lamps run over shots + 2 rungs (all eleven from nine shots on).
+    void CashShotsRun(int shots) {
+        board().cashShots = static_cast<std::int16_t>(shots);
+        Do([&] { board().cashShotsGame.StartRun(); });
+        host.sounds.clear();
+    }
     std::string Text() { return board().displayline->text(); }
     Colour LitColour() { return board().displayline->litColour(); }
     // The money lamps, rung 1 first: 'x' lit, '.' unlit, '?' neither.

@@ -147,12 +147,12 @@ TEST_F(BoardTest, FlasherPhasesIntervalsAndPrompts) {
     g().winAmount = 1.0f;
     game->runtime().Dispatch([&] { board().Load(); });
     board().Show();
-    EXPECT_EQ(board().hitimer->interval(), 50);
+    EXPECT_EQ(board().T("hitimer").interval(), 50);
     Run(50);  // phase 0: nothing but the count
     EXPECT_EQ(BoardText(), " ");
     Run(50);  // phase 1
     EXPECT_EQ(BoardText(), "      USE A BLUE SHOT");
-    EXPECT_EQ(board().hitimer->interval(), 200);
+    EXPECT_EQ(board().T("hitimer").interval(), 200);
     EXPECT_TRUE(Shows(board().collect, "fcollectlight"));
     EXPECT_TRUE(Shows(board().hi[1], "hipiclight"));
     EXPECT_TRUE(Shows(board().lo[1], "lopicdark"));
@@ -164,7 +164,7 @@ TEST_F(BoardTest, FlasherPhasesIntervalsAndPrompts) {
     Run(400);  // phases 3, 4
     Run(200);  // phase 5
     EXPECT_EQ(BoardText(), "      OR HI/LO GAMBLE");
-    EXPECT_EQ(board().hitimer->interval(), 100);
+    EXPECT_EQ(board().T("hitimer").interval(), 100);
     EXPECT_EQ(board().flasher.flashPhase(), 6);
     Run(500);  // phases 6 to 10
     EXPECT_EQ(board().flasher.flashPhase(), 1);
@@ -214,7 +214,7 @@ TEST_F(BoardTest, CollectAWholePoundWin) {
     host.sounds.clear();
     Click(*board().collect);
     EXPECT_EQ(host.sounds, std::vector<std::string>{"select.wav"});
-    EXPECT_FALSE(board().hitimer->enabled());
+    EXPECT_FALSE(board().flasher.Running());
     EXPECT_FALSE(board().collect->enabled());
     EXPECT_FALSE(board().redbutton->enabled());
     // First exit of the run: the counter is 0, one blank tick more.
@@ -228,7 +228,7 @@ TEST_F(BoardTest, CollectAWholePoundWin) {
     EXPECT_TRUE(main().enabled());
     EXPECT_TRUE(main().payout.PayingWin());
     EXPECT_TRUE(Shows(main().reel[1], strip::PictureName(g().reelPos1).c_str()));
-    EXPECT_EQ(board().exit.exitTick, 1);
+    EXPECT_EQ(board().exit.exitTick(), 1);
     Run(3000);  // the first pay-out of the run: 1 + 9 + 10 + 10 ticks
     EXPECT_FALSE(main().payout.PayingWin());
     EXPECT_FLOAT_EQ(g().bank, 2.0f);
@@ -239,12 +239,11 @@ TEST_F(BoardTest, PenceRoundUpShow) {
     main().introStep = 1;
     Win(1.6f);
     Run(5000);
-    board().exit.exitTick = 1;
     Click(*board().collect);
     Run(50);
     EXPECT_FALSE(board().T("exittimer").enabled());
     EXPECT_TRUE(board().T("bonus_win").enabled());
-    EXPECT_NEAR(board().exit.roundUpBonus, 0.4f, 1e-6);
+    EXPECT_NEAR(board().exit.roundUpBonus(), 0.4f, 1e-6);
     std::vector<std::string> texts;
     host.sounds.clear();
     for (int i = 0; i < 17; ++i) {
@@ -258,7 +257,7 @@ TEST_F(BoardTest, PenceRoundUpShow) {
     EXPECT_EQ(host.sounds, (std::vector<std::string>{"bonuswin.wav", "win.wav", "win.wav"}));
     EXPECT_TRUE(board().T("exittimer").enabled());
     EXPECT_EQ(Fixed(g().winAmount), "2.00");
-    EXPECT_FLOAT_EQ(board().exit.roundUpBonus, 0);
+    EXPECT_FLOAT_EQ(board().exit.roundUpBonus(), 0);
     Run(50 * 15);
     EXPECT_FALSE(board().loaded());
     Run(3000);
@@ -287,11 +286,10 @@ TEST_F(BoardTest, RoundUpAlwaysEnds) {
 TEST_F(BoardTest, LoserFlashGivesStartBack) {
     g().winAmount = 1.0f;
     game->runtime().Dispatch([&] { board().Load(); });
-    board().exit.exitTick = 1;
     g().winAmount = 0;
     main().start->SetEnabled(false);
     board().T("exittimer").SetEnabled(true);
-    Run(100);
+    Run(150);  // the first exit of the run: a blank tick more
     EXPECT_EQ(BoardText(), "      * L O S E R *");
     Run(50 * 13);
     EXPECT_FALSE(board().loaded());
@@ -306,7 +304,7 @@ TEST_F(BoardTest, JackpotRepeaterShowAndPayOut) {
     FeatureForm& b = board();
     ASSERT_TRUE(b.loaded());
     EXPECT_TRUE(b.T("jackpottimer").enabled());
-    EXPECT_FALSE(b.hitimer->enabled());
+    EXPECT_FALSE(b.flasher.Running());
     EXPECT_TRUE(Shows(b.money[11], "m25l"));
     EXPECT_EQ(g().awardKind, "jackpot");
     EXPECT_FALSE(b.collect->enabled());

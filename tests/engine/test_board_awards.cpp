@@ -86,7 +86,7 @@ TEST_F(AwardsTest, EveryTrailPositionPaysItsPrize) {
         Click(*Button(c.trail));
         EXPECT_EQ(host.sounds.front(), "select.wav") << where;
         EXPECT_FALSE(b.shoot->enabled()) << where;
-        EXPECT_FALSE(b.hitimer->enabled()) << where;
+        EXPECT_FALSE(b.flasher.Running()) << where;
         EXPECT_FALSE(b.redbutton->enabled() || b.greenbutton->enabled() || b.bluebutton->enabled())
             << where;
         // The prize takes the board over: the player's other choices close.

@@ -36,7 +36,7 @@ TEST_F(NumberReelsTest, StepMovesTheStripOnePositionAndWraps) {
         b.stepbutton->SetEnabled(true);
         host.sounds.clear();
         Click(*b.stepbutton);
-        EXPECT_EQ(b.numberReels.stripPos, static_cast<int>(i % 16) + 1);
+        EXPECT_EQ(b.numberReels.stripPos(), static_cast<int>(i % 16) + 1);
         EXPECT_EQ(Dice(), triples[i]) << i;
         EXPECT_TRUE(DiceShow(triples[i][0], triples[i][1], triples[i][2])) << i;
         EXPECT_FALSE(b.stepbutton->enabled());
@@ -65,7 +65,7 @@ TEST_F(NumberReelsTest, ABetOnTheEdgeNumberSpinsNothing) {
     EXPECT_EQ(b.colourName, "RED");
     EXPECT_EQ(b.colourCode, FeatureForm::kRed);
     EXPECT_EQ(b.redPicks, 1);
-    EXPECT_FALSE(b.hitimer->enabled());
+    EXPECT_FALSE(b.flasher.Running());
     EXPECT_TRUE(Shows(b.lo[1], "lopiclight"));
     EXPECT_TRUE(Shows(b.hi[1], "hipicdark"));
     EXPECT_FALSE(b.T("dicespinner").enabled());
@@ -116,7 +116,7 @@ TEST_F(NumberReelsTest, AWonBetSpinsTheReelsAndRunsTheLight) {
     EXPECT_EQ(host.draws_made - draws, 3);
     EXPECT_EQ(Dice(), (std::vector<int>{12, 3, 8}));
     EXPECT_TRUE(DiceShow(12, 3, 8));
-    EXPECT_EQ(b.numberReels.spinFrame, 1);
+    EXPECT_EQ(b.numberReels.spinFrame(), 1);
     EXPECT_FALSE(b.T("dicespinner").enabled());
     EXPECT_TRUE(b.T("winner").enabled());
     EXPECT_TRUE(b.T("trailadd").enabled());
@@ -139,7 +139,7 @@ TEST_F(NumberReelsTest, AWonBetSpinsTheReelsAndRunsTheLight) {
     Run(1000);
     EXPECT_EQ(b.ladderLevel, 2);
     EXPECT_EQ(b.shot[2]->backColour(), FeatureForm::kGreen);
-    EXPECT_TRUE(b.hitimer->enabled());
+    EXPECT_TRUE(b.flasher.Running());
     EXPECT_FALSE(b.hi[1]->enabled());  // the red row shows 12
     EXPECT_TRUE(b.lo[1]->enabled());
     EXPECT_TRUE(b.shoot->enabled());
@@ -163,7 +163,7 @@ TEST_F(NumberReelsTest, ALostBetEndsTheBoardAsALoser) {
     Run(50 * 10);
     EXPECT_FALSE(b.T("winner").enabled());
     EXPECT_FALSE(b.T("trailadd").enabled());
-    EXPECT_FALSE(b.hitimer->enabled());
+    EXPECT_FALSE(b.flasher.Running());
     EXPECT_EQ(b.ladderLevel, 10);
     EXPECT_EQ(Text(), "      * L O S E R *");
     EXPECT_FLOAT_EQ(g().winAmount, 0);
@@ -198,7 +198,7 @@ TEST_F(NumberReelsTest, HiLoCashClimbsOnAWinAndLosesARowOnALoss) {
     EXPECT_TRUE(Shows(b.money[2], "m160l"));
     EXPECT_TRUE(Shows(b.money[1], "m1d"));
     EXPECT_TRUE(On("hilocash"));
-    EXPECT_TRUE(b.hitimer->enabled());
+    EXPECT_TRUE(b.flasher.Running());
     EXPECT_EQ(Text(), "      * HI/LO CASH *");
     for (Control* c : {b.hi[1], b.lo[1], b.hi[2], b.lo[2], b.hi[3], b.lo[3]})
         EXPECT_TRUE(c->enabled()) << c->name();
@@ -220,7 +220,7 @@ TEST_F(NumberReelsTest, HiLoCashClimbsOnAWinAndLosesARowOnALoss) {
     EXPECT_FALSE(b.lo[1]->enabled());  // showing 1
     EXPECT_TRUE(b.hi[3]->enabled() && b.lo[3]->enabled());
     EXPECT_TRUE(On("hilocash"));
-    EXPECT_TRUE(b.hitimer->enabled());
+    EXPECT_TRUE(b.flasher.Running());
     EXPECT_EQ(Text(), "      * HI/LO CASH *");
     EXPECT_EQ(host.sounds.back(), "hilo.wav");
     EXPECT_FLOAT_EQ(g().winAmount, 1.60f);
@@ -228,7 +228,7 @@ TEST_F(NumberReelsTest, HiLoCashClimbsOnAWinAndLosesARowOnALoss) {
     // The last row lost: the game ends with the amount reached.
     b.dice[1]->SetEnabled(false);
     b.dice[3]->SetEnabled(false);
-    b.hitimer->SetEnabled(false);
+    b.flasher.Stop();
     b.T("hilocash").SetEnabled(false);
     b.resultTick = 25;
     b.T("loser").SetEnabled(true);
@@ -253,7 +253,7 @@ TEST_F(NumberReelsTest, HiLoCashFromTheTopRungPaysTheJackpot) {
     EXPECT_FLOAT_EQ(g().winAmount, 25.0f);
     EXPECT_EQ(b.ladderLevel, 11);
     EXPECT_TRUE(b.T("jackpottimer").enabled());
-    EXPECT_FALSE(b.hitimer->enabled());
+    EXPECT_FALSE(b.flasher.Running());
     EXPECT_FALSE(On("hilocash"));
 }
 
@@ -268,7 +268,7 @@ TEST_F(NumberReelsTest, TheWinnerSpinnerEndsByTheAwardKind) {
                  {"fastcash", false, false}};
     for (const auto& c : cases) {
         FeatureForm& b = Open();
-        b.hitimer->SetEnabled(false);
+        b.flasher.Stop();
         g().awardKind = c.kind;
         b.resultTick = 24;
         b.T("winner").SetEnabled(true);
@@ -280,14 +280,15 @@ TEST_F(NumberReelsTest, TheWinnerSpinnerEndsByTheAwardKind) {
         EXPECT_EQ(Text(), "") << c.kind;
         EXPECT_EQ(b.T("exittimer").enabled(), c.exit) << c.kind;
         EXPECT_EQ(On("skillcash"), c.skillcash) << c.kind;
-        EXPECT_FALSE(b.hitimer->enabled()) << c.kind;
+        EXPECT_FALSE(b.flasher.Running()) << c.kind;
         Do([&] { b.Unload(); });
     }
 }
 
 TEST_F(NumberReelsTest, CountersLeftOutOfRangeStartAgain) {
+    // The spin's frame is the reels' own and never leaves 0..9; the shared
+    // result counter can be left anywhere by another game.
     FeatureForm& b = Open();
-    b.numberReels.spinFrame = 40;
     host.draws = {2};
     Click(*b.hi[2]);
     Run(50 * 9);

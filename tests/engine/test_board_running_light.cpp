@@ -11,7 +11,7 @@ protected:
     FeatureForm& StartLight(const char* colour, Colour code, int from, int held) {
         FeatureForm& b = Open(1.0f);
         b.flasher.DisableBoardButtons();
-        b.hitimer->SetEnabled(false);
+        b.flasher.Stop();
         for (int k = 1; k <= 12; ++k) b.shot[k]->SetBackColour(kWindowColour);
         b.ladderLevel = static_cast<std::int16_t>(held);
         b.colourName = colour;
@@ -57,7 +57,7 @@ TEST_F(RunningLightTest, TheLightRunsTheTrackAndDropsDownTheLadder) {
     EXPECT_EQ(Text(), "");
     EXPECT_EQ(b.displayline->litColour(), 0xFFFF00u);
     EXPECT_EQ(g().awardKind, "");  // cleared although it was "addshots"
-    EXPECT_TRUE(b.hitimer->enabled());
+    EXPECT_TRUE(b.flasher.Running());
     EXPECT_TRUE(b.shoot->enabled());
     EXPECT_TRUE(b.collect->enabled());
     EXPECT_FALSE(On("bonus_timer"));
@@ -103,7 +103,7 @@ TEST_F(RunningLightTest, TheTwelfthShotStartsTheJackpotRepeater) {
     EXPECT_FALSE(b.T("ladderadd").enabled());
     EXPECT_TRUE(b.T("jackpottimer").enabled());
     EXPECT_EQ(g().awardKind, "jackpot");
-    EXPECT_FALSE(b.hitimer->enabled());
+    EXPECT_FALSE(b.flasher.Running());
 }
 
 TEST_F(RunningLightTest, ALadderLevelOutOfRangeStillEndsTheLight) {
@@ -120,7 +120,7 @@ TEST_F(RunningLightTest, ALadderLevelOutOfRangeStillEndsTheLight) {
     EXPECT_FALSE(c.T("ladderadd").enabled());
     EXPECT_EQ(c.ladderLevel, 1);
     EXPECT_EQ(c.shot[1]->backColour(), FeatureForm::kRed);
-    EXPECT_TRUE(c.hitimer->enabled());
+    EXPECT_TRUE(c.flasher.Running());
     // A track position beyond the track starts again from the first box.
     c.chaseStep = 300;
     c.T("trailadd").SetEnabled(true);
@@ -155,7 +155,7 @@ TEST_F(RunningLightTest, TheBonusStartsOnASevenOrAnElevenOutsideAddShots) {
         const std::string where = std::string(c.colour) + " " + c.kind;
         EXPECT_EQ(b.ladderLevel, 4) << where;
         EXPECT_EQ(On("bonus_timer"), c.bonus) << where;
-        EXPECT_EQ(b.hitimer->enabled(), !c.bonus) << where;
+        EXPECT_EQ(b.flasher.Running(), !c.bonus) << where;
         EXPECT_EQ(b.collect->enabled(), !c.bonus) << where;
         if (c.bonus) {
             EXPECT_EQ(Text(), "      *  B O N U S  *") << where;

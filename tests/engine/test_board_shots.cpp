@@ -17,7 +17,7 @@ TEST_F(ShotsTest, ShotFlashesTheTrailThenDrawsAndSpendsTheTopShot) {
     const std::string prompt = Text();
     host.draws = {9};
     Click(*b.shoot);
-    EXPECT_FALSE(b.hitimer->enabled());
+    EXPECT_FALSE(b.flasher.Running());
     EXPECT_TRUE(b.T("shots_timer").enabled());
     EXPECT_FALSE(b.shoot->enabled());
     EXPECT_TRUE(Shows(b.shoot, "shootdark"));
@@ -44,15 +44,15 @@ TEST_F(ShotsTest, ShotFlashesTheTrailThenDrawsAndSpendsTheTopShot) {
     for (int k = 1; k <= 13; ++k) EXPECT_EQ(Lit(b.blue[k], 'b', k), k == 9) << k;
     EXPECT_FALSE(b.blue[9]->enabled());  // retired for the visit
     EXPECT_EQ(b.blueTrailPos, 9);
-    EXPECT_EQ(b.shots.drawRange, 13);
+    EXPECT_EQ(b.shots.drawRange(), 13);
     EXPECT_TRUE(b.bluebutton->enabled());
     EXPECT_FALSE(b.redbutton->enabled());
     EXPECT_EQ(b.ladderLevel, 3);
     EXPECT_EQ(b.shot[4]->backColour(), kWindowColour);
     EXPECT_EQ(b.shot[3]->backColour(), FeatureForm::kGreen);
     EXPECT_EQ(b.colourName, "GREEN");  // the colour of the box below
-    EXPECT_EQ(b.shots.shootTick, 0);
-    EXPECT_TRUE(b.hitimer->enabled());
+    EXPECT_EQ(b.shots.shootTick(), 0);
+    EXPECT_TRUE(b.flasher.Running());
     EXPECT_TRUE(b.shoot->enabled());
     EXPECT_TRUE(b.collect->enabled());
     EXPECT_EQ(host.sounds.back(), "hilo.wav");
@@ -89,7 +89,7 @@ TEST_F(ShotsTest, DrawRangeFollowsThePayoutAndTheGambles) {
         b.redPicks = static_cast<std::int16_t>(c.picks);
         host.draws = {1};
         Do([&] { b.shots.DrawTrailPosition(); });
-        EXPECT_EQ(b.shots.drawRange, c.range) << c.payout << " " << c.picks;
+        EXPECT_EQ(b.shots.drawRange(), c.range) << c.payout << " " << c.picks;
         EXPECT_EQ(b.redTrailPos, 1);
     }
     // A colour that names no trail draws nothing but still opens the buttons.
@@ -107,7 +107,7 @@ TEST_F(ShotsTest, ATrailWithNoLampLeftInReachStillEndsTheShot) {
     for (int k = 1; k <= 6; ++k) b.blue[k]->SetEnabled(false);
     host.draws = {10};
     Do([&] { b.shots.DrawTrailPosition(); });
-    EXPECT_EQ(b.shots.drawRange, 13);  // the draw reaches up the whole trail
+    EXPECT_EQ(b.shots.drawRange(), 13);  // the draw reaches up the whole trail
     EXPECT_EQ(b.blueTrailPos, 10);
     EXPECT_TRUE(Lit(b.blue[10], 'b', 10));
 
@@ -120,7 +120,7 @@ TEST_F(ShotsTest, ATrailWithNoLampLeftInReachStillEndsTheShot) {
     EXPECT_EQ(b.blueTrailPos, 10);
     for (int k = 1; k <= 13; ++k) EXPECT_FALSE(Lit(b.blue[k], 'b', k)) << k;
     EXPECT_EQ(b.ladderLevel, 2);
-    EXPECT_TRUE(b.hitimer->enabled());
+    EXPECT_TRUE(b.flasher.Running());
     EXPECT_TRUE(b.shoot->enabled());
 }
 
@@ -133,7 +133,7 @@ TEST_F(ShotsTest, CashShotPositionsCountShotsInHalfSeconds) {
     host.draws = {7};
     Do([&] { b.shots.DrawTrailPosition(); });
     EXPECT_TRUE(Lit(b.red[7], 'r', 7));
-    EXPECT_EQ(b.shots.cashShotsDue, 2);
+    EXPECT_EQ(b.shots.cashShotsDue(), 2);
     EXPECT_TRUE(b.T("add_cashshots").enabled());
     EXPECT_FALSE(b.redbutton->enabled());  // red 7 pays cash shots, not a prize
     EXPECT_TRUE(b.greenbutton->enabled());
@@ -161,7 +161,7 @@ TEST_F(ShotsTest, CashShotPositionsCountShotsInHalfSeconds) {
         b.colourName = p.colour;
         host.draws = {p.pos};
         Do([&] { b.shots.DrawTrailPosition(); });
-        EXPECT_EQ(b.shots.cashShotsDue, p.due) << p.colour << p.pos;
+        EXPECT_EQ(b.shots.cashShotsDue(), p.due) << p.colour << p.pos;
         Run(1000);
     }
     EXPECT_EQ(b.cashShots, 17);
@@ -180,7 +180,7 @@ TEST_F(ShotsTest, SpendingTheLastShot) {
     // With no shot held SHOOT does nothing, even when called.
     Do([&] { b.shots.shoot_Click(); });
     EXPECT_FALSE(b.T("shots_timer").enabled());
-    EXPECT_TRUE(b.hitimer->enabled());
+    EXPECT_TRUE(b.flasher.Running());
 }
 
 TEST_F(ShotsTest, AJackpotStartedDuringAShotEndsItAtTheDraw) {
@@ -199,8 +199,8 @@ TEST_F(ShotsTest, AJackpotStartedDuringAShotEndsItAtTheDraw) {
     EXPECT_EQ(b.blueTrailPos, 5);
     EXPECT_TRUE(b.blue[5]->enabled());  // not retired
     EXPECT_EQ(b.ladderLevel, 3);        // no shot spent
-    EXPECT_EQ(b.shots.shootTick, 0);
-    EXPECT_FALSE(b.hitimer->enabled());
+    EXPECT_EQ(b.shots.shootTick(), 0);
+    EXPECT_FALSE(b.flasher.Running());
     EXPECT_FALSE(b.shoot->enabled());
 }
 

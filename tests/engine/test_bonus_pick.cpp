@@ -81,14 +81,14 @@ TEST_F(BonusTest, PickDrawsTheOutcome) {
         FeatureForm& b = board();
         b.ladderLevel = static_cast<std::int16_t>(c.level);
         BonusWaiting();
-        b.hitimer->SetEnabled(true);  // as a STEP left waiting might have it
+        b.flasher.Start();  // as a STEP left waiting might have it
         host.draws = c.draws;
         host.sounds.clear();
         Click(*b.stopfeature);
         const std::string label = std::string(1, c.lamp) + " at " + std::to_string(c.level);
         EXPECT_TRUE(host.draws.empty()) << label;
         EXPECT_FALSE(b.T("bonus_timer").enabled()) << label;
-        EXPECT_EQ(b.bonusGame.bonusStep, 0) << label;
+        EXPECT_EQ(b.bonusGame.bonusStep(), 0) << label;
         EXPECT_FALSE(b.stopfeature->enabled()) << label;
         EXPECT_TRUE(Shows(b.stopfeature, "fstopdark")) << label;
         EXPECT_EQ(LitBonusLamps(), std::string(1, c.lamp)) << label;
@@ -101,7 +101,7 @@ TEST_F(BonusTest, PickDrawsTheOutcome) {
             EXPECT_FLOAT_EQ(g().winAmount, 2.0f) << label;
             EXPECT_FALSE(b.T("exittimer").enabled()) << label;
         } else {
-            EXPECT_FALSE(b.hitimer->enabled()) << label;
+            EXPECT_FALSE(b.flasher.Running()) << label;
             EXPECT_EQ(b.ladderLevel, 10) << label;
             EXPECT_FLOAT_EQ(g().winAmount, 0) << label;
             EXPECT_TRUE(b.T("exittimer").enabled()) << label;
@@ -136,13 +136,13 @@ TEST_F(BonusTest, OutcomeIntrosSetUpTheirGames) {
     EXPECT_TRUE(b.stepbutton->enabled());
     EXPECT_TRUE(b.collect->enabled());  // the board's choices are open again
     EXPECT_TRUE(b.shoot->enabled());
-    EXPECT_TRUE(b.hitimer->enabled());
+    EXPECT_TRUE(b.flasher.Running());
     EXPECT_EQ(LitBonusLamps(), "");
     EXPECT_EQ(host.sounds, std::vector<std::string>{"hilo.wav"});
     EXPECT_EQ(b.introTick, 1);
 
     // ADD SHOTS after a colour-flash intro: 23 ticks, the picked lamp stays lit.
-    b.hitimer->SetEnabled(false);
+    b.flasher.Stop();
     BonusWaiting();
     host.draws = {5};
     Click(*b.stopfeature);
@@ -169,8 +169,10 @@ TEST_F(BonusTest, OutcomeIntrosSetUpTheirGames) {
     Run(150);
     EXPECT_TRUE(b.T("colourmatch").enabled());
     EXPECT_TRUE(b.stopfeature->enabled());
-    EXPECT_EQ(b.bonusGame.colourMatchStep, 1);
     EXPECT_EQ(LitBonusLamps(), "");
+    Run(300);  // the colours start from RED
+    EXPECT_EQ(b.colourName, "RED");
+    EXPECT_TRUE(Shows(b.stopfeature, "fstoplight"));
 }
 
 TEST_F(BonusTest, ColourMatchCyclesAndStopFixesTheColour) {
@@ -179,8 +181,7 @@ TEST_F(BonusTest, ColourMatchCyclesAndStopFixesTheColour) {
     b.ladderLevel = 11;
     const Colour top = b.shot[12]->backColour();
     b.greenPicks = 9;
-    b.bonusGame.colourMatchStep = 1;
-    b.T("colourmatch").SetEnabled(true);
+    Do([&] { b.bonusGame.StartColourMatch(); });
     b.stopfeature->SetEnabled(true);
     struct Step {
         const char* name;
@@ -208,16 +209,15 @@ TEST_F(BonusTest, ColourMatchCyclesAndStopFixesTheColour) {
     EXPECT_EQ(b.redPicks, 0);
     EXPECT_FALSE(b.T("colourmatch").enabled());
     EXPECT_FALSE(b.stopfeature->enabled());
-    EXPECT_TRUE(b.hitimer->enabled());
+    EXPECT_TRUE(b.flasher.Running());
     EXPECT_TRUE(b.shoot->enabled());
     Run(3000);
     EXPECT_EQ(b.shot[1]->backColour(), FeatureForm::kGreen);
 
     // With three shots held only their boxes take the colour.
     b.ladderLevel = 3;
-    b.bonusGame.colourMatchStep = 3;
-    b.T("colourmatch").SetEnabled(true);
-    Run(300);
+    Do([&] { b.bonusGame.StartColourMatch(); });
+    Run(3 * 300);  // RED, RED, BLUE
     EXPECT_EQ(b.shot[3]->backColour(), FeatureForm::kBlue);
     EXPECT_EQ(b.shot[4]->backColour(), FeatureForm::kGreen);
 }

@@ -85,13 +85,13 @@ TEST_F(CashGamesTest, FastCashStopPaysTheRungBelowAboveFive) {
 TEST_F(CashGamesTest, SkillCashSpellsAndClimbsOnTheWholeWord) {
     OpenBoard(2.0f);
     FeatureForm& b = board();
-    b.hitimer->SetEnabled(true);
+    b.flasher.Start();
     Do([&] { b.cashGames.StartSkillCash(); });
     EXPECT_EQ(g().awardKind, "skillcash");
     EXPECT_FLOAT_EQ(g().winAmount, 1.00f);
     EXPECT_EQ(b.ladderLevel, 1);
     EXPECT_EQ(Rungs(), "x..........");
-    EXPECT_FALSE(b.hitimer->enabled());
+    EXPECT_FALSE(b.flasher.Running());
     EXPECT_TRUE(b.stopfeature->enabled());
     EXPECT_TRUE(b.T("skillcash").enabled());
     EXPECT_EQ(host.sounds, std::vector<std::string>{"fastcash.wav"});
@@ -134,7 +134,7 @@ TEST_F(CashGamesTest, SkillCashSpellsAndClimbsOnTheWholeWord) {
     EXPECT_EQ(Rungs(), ".x.........");
     EXPECT_TRUE(b.T("winner").enabled());
     EXPECT_FALSE(b.T("skillcash").enabled());
-    EXPECT_EQ(b.cashGames.skillTick, 1);
+    EXPECT_EQ(b.cashGames.skillTick(), 1);
 
     // The spinner's end switches skill cash on again; it goes on from tick 1.
     b.T("winner").SetEnabled(false);
@@ -155,7 +155,7 @@ TEST_F(CashGamesTest, SkillCashAtTheTopAndAcrossVisits) {
     Do([&] { b.cashGames.StartSkillCash(); });
     b.ladderLevel = 11;
     g().winAmount = 25.00f;
-    b.cashGames.skillTick = 10;
+    ASSERT_GT(RunUntil(150, [&] { return Text() == "     S K I L L C A S H"; }), 0);
     Click(*b.stopfeature);  // a hit at 25.00 stays there, with no jackpot show
     EXPECT_EQ(b.ladderLevel, 11);
     EXPECT_FLOAT_EQ(g().winAmount, 25.00f);
@@ -172,9 +172,18 @@ TEST_F(CashGamesTest, SkillCashAtTheTopAndAcrossVisits) {
     EXPECT_EQ(LitColour(), kBright);
     EXPECT_FALSE(b.T("skillcash").enabled());
 
-    // The next game goes on with the letters where this one stopped.
-    b.cashGames.skillTick = 7;
+    // The next game goes on with the letters where the last one stopped:
+    // this visit's from the hit above, the one after from this miss.
     Do([&] { b.Unload(); });
+    OpenBoard(1.0f);
+    Do([&] { board().cashGames.StartSkillCash(); });
+    Run(150);
+    EXPECT_EQ(Text(), "     S");
+    Run(5 * 150);
+    EXPECT_EQ(Text(), "     S K I L L C");
+    Click(*board().stopfeature);
+    EXPECT_TRUE(board().T("exittimer").enabled());
+    Do([&] { board().Unload(); });
     OpenBoard(1.0f);
     Do([&] { board().cashGames.StartSkillCash(); });
     Run(150);
@@ -210,7 +219,7 @@ TEST_F(CashGamesTest, HiLoCashStartsAtOnePoundAndFlashes) {
     EXPECT_TRUE(b.hi[3]->enabled());
     EXPECT_TRUE(b.lo[3]->enabled());
     EXPECT_TRUE(b.T("hilocash").enabled());
-    EXPECT_TRUE(b.hitimer->enabled());
+    EXPECT_TRUE(b.flasher.Running());
     EXPECT_EQ(host.sounds.back(), "hilo.wav");
     EXPECT_EQ(b.introTick, 0);
 
@@ -232,8 +241,7 @@ TEST_F(CashGamesTest, StopDispatchOrder) {
     b.stopfeature->SetEnabled(true);
 
     // A running colour match comes first, without the select sound.
-    g().awardKind = "cashshots";
-    b.cashShotState = "start";
+    CashShotsRun(2);
     b.T("colourmatch").SetEnabled(true);
     Click(*b.stopfeature);
     EXPECT_EQ(host.sounds, std::vector<std::string>{"hilo.wav"});
@@ -243,8 +251,6 @@ TEST_F(CashGamesTest, StopDispatchOrder) {
     // Then the cash shots, even while a bonus waits.
     b.stopfeature->SetEnabled(true);
     b.T("bonus_timer").SetEnabled(true);
-    b.cashShots = 2;
-    b.cashShotsGame.rungsInPlay = 4;
     host.draws = {2};
     Click(*b.stopfeature);
     EXPECT_EQ(b.cashShotState, "stop");

@@ -21,19 +21,28 @@ protected:
         Click(*board().stopfeature);
         EXPECT_TRUE(host.draws.empty());
     }
+    // Refuses offers (rungs 1, 2, ... in turn) until one shot is left, the
+    // lamps running again.
+    void RefuseDownToTheLastShot() {
+        for (int rung = 1; board().cashShots > 1; ++rung) {
+            Stop({rung});
+            Stop();
+        }
+        ASSERT_EQ(board().cashShotState, "start");
+    }
 };
 
 TEST_F(CashShotsTest, ButtonIntroAndRunningLamps) {
     OpenBoard();
     FeatureForm& b = board();
     b.cashShots = 3;
-    b.hitimer->SetEnabled(true);
+    b.flasher.Start();
     Do([&] { b.flasher.EnableBoardButtons(); });
     ASSERT_TRUE(b.shotbox->enabled());
     Click(*b.shotbox);
     EXPECT_EQ(host.sounds, std::vector<std::string>{"winner.wav"});
     EXPECT_EQ(g().awardKind, "cashshots");
-    EXPECT_FALSE(b.hitimer->enabled());
+    EXPECT_FALSE(b.flasher.Running());
     EXPECT_FALSE(b.shotbox->enabled());
     EXPECT_FALSE(b.collect->enabled());
     EXPECT_FALSE(b.shoot->enabled());
@@ -53,7 +62,7 @@ TEST_F(CashShotsTest, ButtonIntroAndRunningLamps) {
     Run(150);  // tick 22: the run starts
     EXPECT_EQ(Text(), "     YOU HAVE 3 SHOTS");
     EXPECT_EQ(b.cashShotState, "start");
-    EXPECT_EQ(b.cashShotsGame.rungsInPlay, 5);
+    EXPECT_EQ(b.cashShotsGame.rungsInPlay(), 5);
     EXPECT_TRUE(b.stopfeature->enabled());
     EXPECT_FALSE(b.T("start_cashshots").enabled());
     EXPECT_EQ(b.introTick, 0);
@@ -128,7 +137,7 @@ TEST_F(CashShotsTest, PickTryAgainAndTheLastShot) {
 TEST_F(CashShotsTest, RungsInPlayAndTheJackpotEnds) {
     // One shot: three rungs, and the pick ends the run at once.
     StartRun(1);
-    EXPECT_EQ(board().cashShotsGame.rungsInPlay, 3);
+    EXPECT_EQ(board().cashShotsGame.rungsInPlay(), 3);
     host.draws = {3};
     Click(*board().stopfeature);
     EXPECT_EQ(Text(), "    YOU HAVE WON 2.00");
@@ -137,8 +146,8 @@ TEST_F(CashShotsTest, RungsInPlayAndTheJackpotEnds) {
 
     // Nine shots or more: all eleven rungs, and a last pick of 25.00 is the
     // jackpot repeater.
-    StartRun(1);
-    board().cashShotsGame.rungsInPlay = 11;
+    StartRun(9);
+    RefuseDownToTheLastShot();
     host.draws = {11};
     Click(*board().stopfeature);
     EXPECT_EQ(g().awardKind, "jackpot");
@@ -147,7 +156,7 @@ TEST_F(CashShotsTest, RungsInPlayAndTheJackpotEnds) {
     Do([&] { board().Unload(); });
 
     StartRun(12);
-    EXPECT_EQ(board().cashShotsGame.rungsInPlay, 11);
+    EXPECT_EQ(board().cashShotsGame.rungsInPlay(), 11);
     Do([&] { board().Unload(); });
 }
 
