@@ -43,6 +43,9 @@ void Accounting::NewGame() {
     General& g = m_.g();
     // A transfer still on its way would carry the old bank into the new game.
     m_.payout.EndTransfer();
+    // A spin-in still waiting to turn would land at random in the new game
+    // and pay whatever it happened to line up.
+    m_.spinIn.Cancel();
     g.bank = 0;
     g.winAmount = 0;
     g.credits = 10.00f;

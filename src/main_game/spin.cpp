@@ -194,11 +194,12 @@ void Spin::StopReel3() {
 void Spin::EndOfSpin() {
     General& g = m_.g();
     if (spinningIn_) {
-        // A spin-in whose lined-up win was taken away on the way (a new game
-        // during its delay) landed at random: it was free, so it books no
-        // stake and offers nothing; it ends like a spin-in that won nothing.
+        // A spin-in whose lined-up win was taken away while its reels turned
+        // (a new game) landed at random: it was free, so it books no stake,
+        // pays nothing and offers nothing; it ends like a spin-in that won
+        // nothing.
         spinningIn_ = false;
-        m_.spinIn.FinishSpinIn();
+        m_.spinIn.EndWithoutWin();
         return;
     }
     m_.reels.DrawAll();

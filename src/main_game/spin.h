@@ -33,6 +33,8 @@ public:
     // True from a start until its reels have landed, spin-in delay included:
     // holds and cancel must leave the reels alone.
     bool ReelsInPlay() const;
+    // A new game took the lined-up win away before the reels turned.
+    void ForgetSpinIn() { spinningIn_ = false; }
 
 private:
     void reelspin1_Timer() { SpinTick(1); }

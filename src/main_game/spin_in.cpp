@@ -24,6 +24,13 @@ bool SpinIn::Waiting() const {
     return start_spin_in_->enabled();
 }
 
+void SpinIn::Cancel() {
+    if (!Waiting()) return;
+    start_spin_in_->SetEnabled(false);
+    m_.nudgeMode = 1;
+    m_.spin.ForgetSpinIn();
+}
+
 void SpinIn::start_spin_in_Timer() {
     if (m_.nudgeMode == 7) {
         m_.nudgeMode = 1;

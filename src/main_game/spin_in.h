@@ -16,6 +16,9 @@ public:
     // The short wait of a pressed spin-in before its reels turn.
     void Begin();
     bool Waiting() const;
+    // A new game during the wait: the lined-up win belonged to the old game, so
+    // the reels stay where they are.
+    void Cancel();
     void SpinInPair();
     // The landing of a spun-in reel (1..3) on its symbol's first stop.
     void SetReelToSymbol(int reel);
@@ -25,11 +28,11 @@ public:
 
     // The win check after the last landing.
     void FinishSpinIn();
+    // A spin-in that completes no win ends like a losing game.
+    void EndWithoutWin();
 
 private:
     void start_spin_in_Timer();
-    // A spin-in that completes no win ends like a losing game.
-    void EndWithoutWin();
     void GiveStartBack();
 
     MainForm& m_;

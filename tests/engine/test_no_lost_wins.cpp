@@ -117,18 +117,57 @@ TEST_F(SpinInPresses, ACherryStrawberrySpinInEndsLikeALosingGame) {
     host.draws.clear();
 }
 
-TEST_F(SpinInPresses, ANewGameDuringTheDelayBooksNoStake) {
-    Line(7, 1, 7);
-    main().spinInAll = "true";
-    main().spinInReady = "true";
-    const float money_in = g().moneyIn;
-    Click(*main().start);
-    Run(300);
-    host.answers = {MsgResult::Yes};
-    Menu("newgame");
-    Run(3000);
-    EXPECT_FLOAT_EQ(g().moneyIn, money_in);
-    EXPECT_FLOAT_EQ(g().credits, 10.0f);
+TEST_F(SpinInPresses, ANewGameDuringASpinInBooksNoStakeAndPaysNothing) {
+    // Bell, cherry, bell lines up three bells (5.00) for the all-reels spin-in.
+    // New during the 1.4 s delay keeps the reels where they are; New once the
+    // reels turn lets the rest land at random, and that free spin pays nothing
+    // into the new game.
+    struct Case {
+        int new_at_ms;
+        bool reels_move;
+    };
+    for (Case c : {Case{300, false}, Case{1300, false}, Case{1460, true}}) {
+        Start();
+        g().reelSpeed = 1;
+        g().winAmount = 0;
+        g().soundSetting = "on";
+        Line(7, 1, 7);
+        main().spinInAll = "true";
+        main().spinInReady = "true";
+        const float money_in = g().moneyIn;
+        const float money_out = g().moneyOut;
+        Click(*main().start);
+        Run(c.new_at_ms);
+        host.answers = {MsgResult::Yes};
+        host.sounds.clear();
+        // The new game's hold roll, then the reels if they land at random: green,
+        // yellow and red bars would pay 1.60.
+        host.draws = {6, 3, 9, 6};
+        Menu("newgame");
+        Run(3000);
+        const std::string what = "New at " + std::to_string(c.new_at_ms);
+        EXPECT_FLOAT_EQ(g().moneyIn, money_in) << what;
+        EXPECT_FLOAT_EQ(g().moneyOut, money_out) << what;
+        EXPECT_FLOAT_EQ(g().credits, 10.0f) << what;
+        EXPECT_FLOAT_EQ(g().bank, 0.0f) << what;
+        EXPECT_FLOAT_EQ(g().winAmount, 0.0f) << what;
+        EXPECT_FALSE(main().entry.Running()) << what;
+        EXPECT_FALSE(board().loaded()) << what;
+        EXPECT_TRUE(main().start->enabled()) << what;
+        EXPECT_FALSE(main().spin.ReelsInPlay()) << what;
+        if (!c.reels_move) {
+            EXPECT_EQ(host.CountSound("reelstop.wav"), 0) << what;
+            EXPECT_EQ(g().reelPos2, 1) << what;
+        }
+        EXPECT_EQ(host.CountSound("win.wav"), 0) << what;
+        // The next START is an ordinary paid game.
+        host.draws = {2, 5, 13, 6, 6};
+        Click(*main().start);
+        EXPECT_FLOAT_EQ(g().credits, 9.75f) << what;
+        Run(600);
+        EXPECT_EQ(g().reelPos3, 13) << what;
+        host.draws.clear();
+    }
 }
 
 TEST_F(SpinInPresses, ThreeInARowOffersNoHoldsAndNoNudges) {
