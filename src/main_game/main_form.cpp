@@ -222,6 +222,8 @@ void MainForm::ExitGame() {
     // The meters are final from here: a transfer still running would move the
     // bank past its score and light START again.
     payout.EndTransfer();
+    // A win still counting into the bank belongs to the player's score.
+    payout.PayRestAtOnce();
     g_.exiting = 1;
     SaveFiles();
     // The tenth amount is read as the table reads it: a damaged one counts as 0.

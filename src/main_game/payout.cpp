@@ -65,9 +65,21 @@ void Payout::EndTransfer() {
     m_.transfer->SetEnabled(true);
 }
 
-void Payout::PayStep() {
+void Payout::PayRestAtOnce() {
+    if (!wintobank_->enabled()) return;
     General& g = m_.g();
-    m_.PlaySound(SoundId::kWin2Bank);
+    if (payStep_ <= 1) g.lastWin = g.winAmount;
+    // Bounded: a win can never need more than a few hundred steps.
+    for (int step = 0; step < 100000 && g.winAmount > 0.15f; ++step) PayStep(false);
+    payStep_ = 1;
+    payEndStep_ = 0;
+    wintobank_->SetEnabled(false);
+    m_.meters.ShowMeters();
+}
+
+void Payout::PayStep(bool with_sound) {
+    General& g = m_.g();
+    if (with_sound) m_.PlaySound(SoundId::kWin2Bank);
     g.winAmount = Sub(g.winAmount, 0.20);
     g.bank = Add(g.bank, 0.20);
     g.hopperFloat = Sub(g.hopperFloat, 0.20);

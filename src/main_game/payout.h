@@ -26,6 +26,10 @@ public:
     // Starts paying the win into the bank; true until the pay-out has ended.
     void BeginWinToBank();
     bool PayingWin() const;
+    // The exit: what is left of a win on its way pays into the bank at once,
+    // quietly, so the bank that the exit scores and the statistics it saves
+    // hold the whole win.
+    void PayRestAtOnce();
 
     std::int16_t payStep() const { return payStep_; }
     std::int16_t payEndStep() const { return payEndStep_; }
@@ -33,7 +37,7 @@ public:
 private:
     void banktocredits_Timer();
     void wintobank_Timer();
-    void PayStep();
+    void PayStep(bool with_sound = true);
     // The win counted into the bank, flashing; then the meters flashing at the end.
     void PayingTick(const std::string& win_text);
     void PaidTick();

@@ -4,6 +4,7 @@
 #include "board_play_fixture.h"
 #include "main_game/reel_strip.h"
 #include "side_windows/name_entry.h"
+#include "state/data_files.h"
 
 namespace bj::testing {
 namespace {
@@ -318,6 +319,43 @@ TEST_F(TransferCut, TheExitEndsARunningTransferAndLightsNothing) {
     Run(1000);
     EXPECT_FLOAT_EQ(g().credits, 0.0f);
     EXPECT_FALSE(main().start->enabled());
+}
+
+TEST_F(TransferCut, TheExitPaysTheRestOfAWinOnItsWay) {
+    // A 1.60 win counting into the bank when the player leaves: the bank that
+    // is scored and the money out that is saved hold all of it, and nothing
+    // pays on behind the name entry or after the program has ended.
+    for (bool scores : {true, false}) {
+        Start();
+        g().soundSetting = "on";
+        g().bank = scores ? 3.0f : 0.0f;
+        g().credits = 0;
+        g().hiScore[9] = scores ? "0" : "100";
+        const float money_out = g().moneyOut;
+        StartPayOut(1.60f);
+        Run(1300);  // flashing, then the first 20p steps
+        ASSERT_GT(host.CountSound("win2bank.wav"), 0);
+        ASSERT_GT(g().winAmount, 0.15f);
+        Menu("exitgame");
+        host.sounds.clear();
+        Run(3000);
+        const std::string what = scores ? "scores" : "quits";
+        EXPECT_EQ(host.CountSound("win2bank.wav"), 0) << what;
+        EXPECT_NEAR(g().moneyOut, money_out + 1.60f, 1e-4) << what;
+        EXPECT_NEAR(g().winAmount, 0.0f, 1e-4) << what;
+        EXPECT_FALSE(main().payout.PayingWin()) << what;
+        General saved;
+        data_files::ParseGame(ReadFile("game.dat"), saved);
+        EXPECT_NEAR(saved.moneyOut, money_out + 1.60f, 1e-4) << what;
+        if (scores) {
+            ASSERT_TRUE(game->entername().loaded());
+            EXPECT_FLOAT_EQ(g().newScore, 4.60f);
+            EXPECT_FLOAT_EQ(g().bank, 0.0f);
+            EXPECT_FALSE(main().start->enabled());
+        } else {
+            EXPECT_EQ(host.quits, 1);
+        }
+    }
 }
 
 TEST_F(TransferCut, ATransferFromNinetyPenceStopsAtAnEmptyBank) {
