@@ -14,6 +14,10 @@ void Lamps::StartFlashing() {
     butflash_->SetEnabled(true);
 }
 
+void Lamps::StopFlashing() {
+    butflash_->SetEnabled(false);
+}
+
 void Lamps::FlashHolds(int phase) {
     General& g = m_.g();
     for (int r = 1; r <= 3; ++r) {

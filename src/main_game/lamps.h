@@ -15,6 +15,8 @@ public:
     void CreateTimers();
     // Sets the flasher going again (after a reset of the machine).
     void StartFlashing();
+    // Quiets the flasher: the buttons keep the lamps they show.
+    void StopFlashing();
     std::int16_t flashPhase() const { return flashPhase_; }
 
 private:

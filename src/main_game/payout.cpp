@@ -22,6 +22,12 @@ bool Payout::PayingWin() const {
     return wintobank_->enabled();
 }
 
+void Payout::EndWinToBank() {
+    wintobank_->SetEnabled(false);
+    payStep_ = 1;
+    payEndStep_ = 0;
+}
+
 void Payout::InsertCoin() {
     General& g = m_.g();
     // Once the player has left the game no pound comes back to the credits.

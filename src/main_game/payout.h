@@ -26,6 +26,9 @@ public:
     // Starts paying the win into the bank; true until the pay-out has ended.
     void BeginWinToBank();
     bool PayingWin() const;
+    // Ends a pay-out where it stands: what is left of the win stays unpaid, and
+    // the next pay-out starts from its beginning.
+    void EndWinToBank();
     // The exit: what is left of a win on its way pays into the bank at once,
     // quietly, so the bank that the exit scores and the statistics it saves
     // hold the whole win.

@@ -56,7 +56,7 @@ protected:
         main().payout.BeginWinToBank();
     }
     // Cuts a running pay-out off where it stands (tidying up between cases).
-    void EndPayOut() { main().T("wintobank").SetEnabled(false); }
+    void EndPayOut() { main().payout.EndWinToBank(); }
 
     MainForm& main() { return game->main(); }
     FeatureForm& board() { return game->feature(); }

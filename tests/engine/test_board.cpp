@@ -19,8 +19,8 @@ TEST_F(BoardTest, EntryTicksTextsFlashAndChase) {
     main().reels.SetStop(1, 5);
     main().reels.SetStop(2, 8);
     main().reels.SetStop(3, 13);
-    main().T("butflash").SetEnabled(false);  // the lamp flasher is a story of its own
-    main().spinInAll = "true";               // armed by a nudge into a pair
+    main().lamps.StopFlashing();  // the lamp flasher is a story of its own
+    main().spinInAll = "true";    // armed by a nudge into a pair
     main().badHold = "true";
     g().nudges = 2;
     Win(2.0f);
