@@ -132,9 +132,13 @@ void Nudges::addnudges_Timer() {
     } else {
         m_.nudgeLampStep = 1;
         addnudges_->SetEnabled(false);
-        nudgetimer_->SetEnabled(true);
+        BeginNudging();
         m_.PlaySound(SoundId::kNudgeNow);
     }
+}
+
+void Nudges::BeginNudging() {
+    nudgetimer_->SetEnabled(true);
 }
 
 void Nudges::ShowCountLamp() {

@@ -19,6 +19,8 @@ public:
     explicit Nudges(MainForm& m) : m_(m) {}
 
     void AwardNudges();
+    // The hold buttons nudge: the count flashes until the nudges are used.
+    void BeginNudging();
     void NudgeReel(int reel);  // NudgeReel1 … NudgeReel3
     void AfterNudges();
     void ClearNudgeLamps();

@@ -216,7 +216,7 @@ TEST_F(NudgesTest, SkillGambleStoppedAfterThreeTicksWinsThree) {
 TEST_F(NudgesTest, NudgingMovesTheReelDownOneStopAndEnds) {
     Line(1, 5, 9);
     g().nudges = 1;
-    main().T("nudgetimer").SetEnabled(true);
+    main().nudges.BeginNudging();
     Run(200);
     EXPECT_EQ(Display(), "     YOU HAVE 1 NUDGE");
     Click(*main().hold[1]);
@@ -237,7 +237,7 @@ TEST_F(NudgesTest, NudgesAreUsedEvenWithABadHoldLeftOver) {
     main().badHold = "true";
     main().spinInAll = "true";
     g().nudges = 1;
-    main().T("nudgetimer").SetEnabled(true);
+    main().nudges.BeginNudging();
     Click(*main().hold[1]);
     EXPECT_EQ(g().reelPos1, 16);
     EXPECT_EQ(g().nudges, 0);
@@ -302,7 +302,7 @@ TEST(DisplayTextsTables, TypingStepsAreComplete) {
 
 TEST_F(HoldsTest, AnimationsEndAsTheyShould) {
     // LET 'EM SPIN from step 0 (first of the run): 71 ticks, then the meters.
-    main().T("letemspin").SetEnabled(true);
+    main().texts.ShowLetEmSpin();
     Run(10);
     EXPECT_EQ(Display(), " 0.00               10.00");
     Run(10);
@@ -313,7 +313,7 @@ TEST_F(HoldsTest, AnimationsEndAsTheyShould) {
     EXPECT_EQ(main().messageStep, 1);
     EXPECT_EQ(Display(), " 0.00               10.00");
     // DONT HOLD ANY from step 1: typed at 10 ms, then slower blinks.
-    main().T("dontholdany").SetEnabled(true);
+    main().texts.ShowDontHoldAny();
     Run(54 * 10);
     EXPECT_EQ(Display(), "       DONT HOLD ANY");
     EXPECT_EQ(main().T("dontholdany").interval(), 100);
@@ -324,7 +324,7 @@ TEST_F(HoldsTest, AnimationsEndAsTheyShould) {
     EXPECT_EQ(Display(), " 0.00               10.00");
     // I LIKE IT is left standing.
     main().messageStep = 0;
-    main().T("ilikeit").SetEnabled(true);
+    main().texts.ShowILikeIt();
     Run(51 * 40);
     EXPECT_FALSE(main().T("ilikeit").enabled());
     EXPECT_EQ(Display(), "    *** I LIKE IT ***");

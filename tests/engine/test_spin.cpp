@@ -26,7 +26,7 @@ protected:
     void Ready() {
         main().entry.End();
         main().nudges.EndAll();
-        main().T("dontholdany").SetEnabled(false);
+        main().texts.StopTyping();
         g().nudges = 0;
         g().credits = 10;
         g().winAmount = 0;
@@ -221,10 +221,10 @@ TEST_F(SpinTest, APressWhileAnotherSequenceRunsChangesNothing) {
         busy->SetEnabled(false);
     }
     // Super hold does not hold the start back: the next start ends it.
-    main().T("superhold").SetEnabled(true);
+    main().superHold.Begin();
     host.draws = {5, 6, 7};
     Press();
-    EXPECT_FALSE(main().T("superhold").enabled());
+    EXPECT_FALSE(main().superHold.Running());
     EXPECT_TRUE(main().spin.ReelTurning(1));
 }
 
