@@ -18,13 +18,22 @@ bool RepeatChance::Asking() const {
     return yes_no_->enabled();
 }
 
+void RepeatChance::Ask() {
+    yes_no_->SetEnabled(true);
+    m_.stopper->SetEnabled(true);
+}
+
+void RepeatChance::End() {
+    start_repeatchance_->SetEnabled(false);
+    yes_no_->SetEnabled(false);
+}
+
 void RepeatChance::start_repeatchance_Timer() {
     if (repeatChanceStep_ < 0 || repeatChanceStep_ > kIntroLastStep) repeatChanceStep_ = 0;
     const int step = repeatChanceStep_;
     if (step == kIntroLastStep) {
         m_.PlaySound(SoundId::kRepeat);
-        yes_no_->SetEnabled(true);
-        m_.stopper->SetEnabled(true);
+        Ask();
         start_repeatchance_->SetEnabled(false);
         repeatChanceStep_ = 0;
         return;

@@ -17,6 +17,11 @@ public:
     void Begin();
     // True while the YES/NO question waits for the stop button.
     bool Asking() const;
+    // The end of the intro: YES and NO flash and the stop button is offered.
+    void Ask();
+    // Takes the offer back unanswered: the intro or the flasher stops where it
+    // stands.
+    void End();
     explicit RepeatChance(MainForm& m) : m_(m) {}
 
     // The stop button while the question waits: the flasher stops on the side

@@ -15,13 +15,13 @@ protected:
     }
     // Runs the intro to the flasher.
     void RunIntro() {
-        ASSERT_TRUE(RunUntil([&] { return main().T("yes_no").enabled(); }, 100));
+        ASSERT_TRUE(RunUntil([&] { return rc().Asking(); }, 100));
     }
     // Presses stop and runs until the flasher stops; the ticks it took.
     int PressAndAnswer() {
         Click(*main().stopper);
         int ticks = 0;
-        while (main().T("yes_no").enabled() && ticks < 100) {
+        while (rc().Asking() && ticks < 100) {
             Run(100);
             ++ticks;
         }
@@ -41,7 +41,7 @@ protected:
             ASSERT_TRUE(RunUntil([&] { return main().T("start_repeatchance").enabled(); }, 100));
         }
         RunIntro();
-        main().T("yes_no").SetEnabled(false);
+        rc().End();
         main().stopper->SetEnabled(false);
         g().payoutPercent = percent;
     }
@@ -61,7 +61,7 @@ TEST_F(RepeatChanceTest, IntroThenTheFlasherStartsOnYesAfterStartUp) {
     EXPECT_EQ(shown, (std::vector<std::string>{t, t, "", t, "", t, "", t, "", t, t}));
     EXPECT_EQ(host.sounds, (std::vector<std::string>{"lucky2.wav", "repeat.wav"}));
     EXPECT_TRUE(main().stopper->enabled());
-    EXPECT_TRUE(main().T("yes_no").enabled());
+    EXPECT_TRUE(rc().Asking());
     EXPECT_EQ(rc().IntroStep(), 0);
     Run(100);
     EXPECT_EQ(Display(), "YES    REPEAT CHANCE");
@@ -99,8 +99,7 @@ TEST_F(RepeatChanceTest, TheRuleDecidesWhereTheFlasherStops) {
         ASSERT_EQ(rc().RepeatsTaken(), c.count);
         // The flasher shows the side before the press.
         main().yesNoSide = static_cast<std::int16_t>(c.side_at_press == 1 ? 2 : 1);
-        main().T("yes_no").SetEnabled(true);
-        main().stopper->SetEnabled(true);
+        rc().Ask();
         Run(100);
         EXPECT_EQ(main().yesNoSide, c.side_at_press);
         EXPECT_EQ(PressAndAnswer(), c.ticks);
@@ -109,7 +108,7 @@ TEST_F(RepeatChanceTest, TheRuleDecidesWhereTheFlasherStops) {
         EXPECT_TRUE(Shows(main().stopper, "stoppicdark"));
         // Stop what the answer started.
         EndPayOut();
-        main().T("start_winstreak").SetEnabled(false);
+        main().intros.Stop(ReelIntro::WinStreak);
         Run(100);
     }
 }
@@ -166,13 +165,13 @@ TEST_F(RepeatChanceTest, WinStreakGoesOnUntilItsTotalPassesTenPounds) {
     main().streakTotal = 0;
     host.draws = {6};
     HandOver(ReelIntro::WinStreak, "winstreak", 0);
-    ASSERT_TRUE(RunUntil([&] { return main().T("yes_no").enabled(); }));
+    ASSERT_TRUE(RunUntil([&] { return rc().Asking(); }));
     EXPECT_EQ(main().streakTotal, 10.0f);
     PressAndAnswer();
     EXPECT_EQ(rc().Answer(), "yes");
     EXPECT_TRUE(main().intros.Running(ReelIntro::WinStreak));
     host.draws = {1};
-    ASSERT_TRUE(RunUntil([&] { return main().T("yes_no").enabled(); }));
+    ASSERT_TRUE(RunUntil([&] { return rc().Asking(); }));
     EXPECT_EQ(main().streakTotal, 11.0f);
     PressAndAnswer();
     EXPECT_EQ(rc().Answer(), "no");
