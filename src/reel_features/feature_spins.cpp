@@ -16,6 +16,15 @@ void FeatureSpins::CreateTimers() {
     spinreel_[3] =
         &m_.AddTimer("spinreel3", 50, TimerRole::Sequence, [this] { spinreel3_Timer(); });
 }
+
+bool FeatureSpins::Turning() const {
+    return spinreel_[1]->enabled() || spinreel_[2]->enabled() || spinreel_[3]->enabled();
+}
+
+void FeatureSpins::Stop() {
+    for (int r = 1; r <= 3; ++r) spinreel_[r]->SetEnabled(false);
+}
+
 namespace {
 
 struct Line {

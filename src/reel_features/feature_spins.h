@@ -18,6 +18,10 @@ public:
     void SetupWinSpins();
     void SetupWinStreak();
     void SetupBarSpinner();
+    // True while a reel of a feature spin turns.
+    bool Turning() const;
+    // Stops a feature spin where it stands; its line is kept.
+    void Stop();
 
     // The line of the current feature spin, 1..7 (0 before the first one); kept
     // from one spin to the next where a percentage band draws nothing.

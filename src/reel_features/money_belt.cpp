@@ -17,6 +17,10 @@ bool MoneyBelt::Running() const {
     return moneybelttimer_->enabled();
 }
 
+void MoneyBelt::End() {
+    moneybelttimer_->SetEnabled(false);
+}
+
 namespace {
 
 struct Row {

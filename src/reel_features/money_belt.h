@@ -14,6 +14,8 @@ public:
     void CreateTimers();
     void Begin();
     bool Running() const;
+    // Stops the belt where it stands, without a win.
+    void End();
     explicit MoneyBelt(MainForm& m) : m_(m) {}
 
     void StopMoneyBelt();

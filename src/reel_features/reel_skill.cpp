@@ -21,6 +21,10 @@ bool ReelSkill::StopsReel(int reel) const {
     return (reel == 1 && reelskill_->enabled()) || (reel == 3 && reelskill2_->enabled());
 }
 
+void ReelSkill::End() {
+    for (Timer* t : {reelskill_, reelskill2_, reelskill3_}) t->SetEnabled(false);
+}
+
 void ReelSkill::reelskill_Timer() {
     General& g = m_.g();
     m_.start->SetEnabled(false);

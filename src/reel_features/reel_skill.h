@@ -15,6 +15,8 @@ public:
     void Begin();
     // True while the hold button under `reel` stops a turning reel (1 or 3).
     bool StopsReel(int reel) const;
+    // Stops the turning reels where they stand, without a win check.
+    void End();
     explicit ReelSkill(MainForm& m) : m_(m) {}
 
     // Hold 1 during stage 1 and hold 3 during stage 2.

@@ -16,6 +16,10 @@ bool TurboWin::Running() const {
     return turbowin_->enabled();
 }
 
+void TurboWin::End() {
+    turbowin_->SetEnabled(false);
+}
+
 int TurboWin::TargetInterval(double w) {
     if (w < 3) return 250;
     if (w < 5) return 175;

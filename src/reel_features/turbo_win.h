@@ -15,6 +15,8 @@ public:
     void CreateTimers();
     void Begin();
     bool Running() const;
+    // Ends the gamble where it stands, without a pay-out.
+    void End();
     explicit TurboWin(MainForm& m) : m_(m) {}
 
     // The offer texts of a win: the lower side (1) and the higher side (2).

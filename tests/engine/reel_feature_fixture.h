@@ -24,12 +24,14 @@ protected:
         main().introStep = 1;
         main().intros.Begin(intro);
     }
-    // The same, naming the intro by its timer.
-    void HandOver(Timer* intro, const std::string& kind, float win) {
-        g().awardKind = kind;
-        g().winAmount = win;
-        main().introStep = 1;
-        intro->SetEnabled(true);
+    // Ends every feature played on the reels where it stands, unpaid (tidying
+    // up between cases).
+    void EndReelFeatures() {
+        main().cashShot.Stop();
+        main().moneyBelt.End();
+        main().reelSkill.End();
+        main().turboWin.End();
+        main().featureSpins.Stop();
     }
     // Runs tick by tick (of `ms`) until `done` holds; false after `limit` ticks.
     template <typename Done>

@@ -24,7 +24,7 @@ protected:
     void KeepLine(int line) {
         host.draws.push_front(line);
         main().featureSpins.SetupWinStreak();
-        main().T("spinreel1").SetEnabled(false);
+        main().featureSpins.Stop();
     }
     void ExpectLine(const char* a, const char* b, const char* c) {
         EXPECT_EQ(g().reelSymbol1, a);
@@ -105,7 +105,7 @@ TEST_F(FeatureSpinTest, WinSpinBandsByPayoutPercentage) {
             main().featureSpins.SetupWinSpins();
             top = std::max<int>(top, main().featureSpins.Line());
         }
-        main().T("spinreel1").SetEnabled(false);
+        main().featureSpins.Stop();
         if (c.top == 0) {
             EXPECT_EQ(host.draws_made, before) << c.percent;
             EXPECT_EQ(main().featureSpins.Line(), 5) << c.percent;
@@ -129,7 +129,7 @@ TEST_F(FeatureSpinTest, BarSpinnerBandsLinesAndWins) {
             main().featureSpins.SetupBarSpinner();
             top = std::max<int>(top, main().featureSpins.Line());
         }
-        main().T("spinreel1").SetEnabled(false);
+        main().featureSpins.Stop();
         EXPECT_EQ(top, b.top == 0 ? 7 : b.top) << b.percent;
     }
 

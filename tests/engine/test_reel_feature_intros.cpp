@@ -7,27 +7,26 @@ using ReelIntroTest = ReelFeatureTest;
 
 TEST_F(ReelIntroTest, TitledIntrosFlashTheirTitleThenStartTheFeature) {
     struct Case {
-        const char* intro;
+        ReelIntro intro;
         const char* kind;
         const char* title;
-        const char* feature;
-        bool stopper;  // the stop button after the intro
+        const char* feature;  // the feature's timer
+        bool stopper;         // the stop button after the intro
     };
     const Case cases[] = {
-        {"start_cashshot", "cashshot", "       * CASH SHOT *", "cashshot", true},
-        {"start_moneybelt", "moneybelt", "      * MONEY BELT *", "moneybelttimer", true},
-        {"start_moneybelt", "supermoneybelt", "   * SUPER MONEY BELT *", "moneybelttimer", true},
-        {"start_reelskill", "", "      * REEL SKILL *", "reelskill", false},
-        {"start_turbowin", "turbowin", "       * TURBO WIN *", "turbowin", true},
+        {ReelIntro::CashShot, "cashshot", "       * CASH SHOT *", "cashshot", true},
+        {ReelIntro::MoneyBelt, "moneybelt", "      * MONEY BELT *", "moneybelttimer", true},
+        {ReelIntro::MoneyBelt, "supermoneybelt", "   * SUPER MONEY BELT *", "moneybelttimer", true},
+        {ReelIntro::ReelSkill, "", "      * REEL SKILL *", "reelskill", false},
+        {ReelIntro::TurboWin, "turbowin", "       * TURBO WIN *", "turbowin", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.intro) + " " + c.kind);
-        Timer& intro = main().T(c.intro);
-        Timer& feature = main().T(c.feature);
+        SCOPED_TRACE(std::string(c.title) + " " + c.kind);
+        const Timer& feature = main().T(c.feature);
         main().stopper->SetEnabled(!c.stopper);
         main().start->SetEnabled(true);
         host.sounds.clear();
-        HandOver(&intro, c.kind, 2.0f);
+        HandOver(c.intro, c.kind, 2.0f);
         std::vector<std::string> shown;
         for (int tick = 1; tick <= 8; ++tick) {
             Run(200);
@@ -37,11 +36,11 @@ TEST_F(ReelIntroTest, TitledIntrosFlashTheirTitleThenStartTheFeature) {
         }
         const std::string t = c.title;
         EXPECT_EQ(shown, (std::vector<std::string>{t, "", t, "", t, "", t, t}));
-        EXPECT_FALSE(intro.enabled());
+        EXPECT_FALSE(main().intros.Running(c.intro));
         EXPECT_EQ(main().introStep, 1);
         EXPECT_EQ(main().stopper->enabled(), c.stopper);
         EXPECT_EQ(host.sounds, std::vector<std::string>{"hilo.wav"});
-        feature.SetEnabled(false);
+        EndReelFeatures();
         EndPayOut();
     }
     EXPECT_EQ(main().beltText.substr(0, 27), "   * SUPER MONEY BELT *    ");
@@ -76,8 +75,8 @@ TEST_F(ReelIntroTest, TurboWinIntroDrawsAWinOnlyWhenThereIsNone) {
         EXPECT_EQ(host.draws.empty(), win == 0) << win;
         EXPECT_EQ(main().turboChoice, 1);
         EXPECT_EQ(main().scrollPos, 1);
-        EXPECT_TRUE(main().T("turbowin").enabled());
-        main().T("turbowin").SetEnabled(false);
+        EXPECT_TRUE(main().turboWin.Running());
+        main().turboWin.End();
         main().stopper->SetEnabled(false);
     }
 }
@@ -98,7 +97,7 @@ TEST_F(ReelIntroTest, SuperHoldIntroGivesStartBackAndLeavesTheStopButton) {
         EXPECT_EQ(Display(), "      * SUPER HOLD *");
         EXPECT_TRUE(main().start->enabled());
         EXPECT_EQ(main().stopper->enabled(), stopper);
-        EXPECT_TRUE(main().T("superhold").enabled());
+        EXPECT_TRUE(main().superHold.Running());
         EXPECT_FALSE(main().intros.Running(ReelIntro::SuperHold));
         EXPECT_EQ(main().savedReelPos1, 4);
         EXPECT_EQ(main().savedReelPos2, 9);
@@ -106,29 +105,33 @@ TEST_F(ReelIntroTest, SuperHoldIntroGivesStartBackAndLeavesTheStopButton) {
         EXPECT_EQ(main().superHoldStep, 0);
         EXPECT_EQ(main().holdsOffered, "yes");
         EXPECT_TRUE(host.sounds.empty());
-        main().T("superhold").SetEnabled(false);
+        main().superHold.End();
     }
 }
 
 TEST_F(ReelIntroTest, SilentIntrosWaitEightTicksThenSpin) {
-    for (Timer* intro : {&main().T("start_winspins"), &main().T("start_winstreak"),
-                         &main().T("start_barspinner")}) {
-        SCOPED_TRACE(intro->name());
+    struct Case {
+        ReelIntro intro;
+        const char* kind;
+    };
+    for (Case c : {Case{ReelIntro::WinSpins, "winspins"}, Case{ReelIntro::WinStreak, "winstreak"},
+                   Case{ReelIntro::BarSpinner, "barspinner"}}) {
+        SCOPED_TRACE(c.kind);
         main().displayline->SetText("KEEP");
         main().stopper->SetEnabled(true);
         main().start->SetEnabled(true);
         g().winSpinCount = 1;
-        HandOver(intro, intro->name().substr(6), 0);
+        HandOver(c.intro, c.kind, 0);
         Run(7 * 200);
-        EXPECT_FALSE(main().T("spinreel1").enabled());
+        EXPECT_FALSE(main().featureSpins.Turning());
         EXPECT_FALSE(main().start->enabled());
         EXPECT_EQ(Display(), "KEEP");
         Run(200);
         EXPECT_TRUE(main().T("spinreel1").enabled());
-        EXPECT_FALSE(intro->enabled());
+        EXPECT_FALSE(main().intros.Running(c.intro));
         EXPECT_FALSE(main().stopper->enabled());
         EXPECT_EQ(main().introStep, 1);
-        main().T("spinreel1").SetEnabled(false);
+        main().featureSpins.Stop();
     }
 }
 
@@ -143,10 +146,10 @@ TEST_F(ReelIntroTest, AStepCounterLeftOutOfRangeStartsTheIntroAgain) {
         HandOver(ReelIntro::CashShot, "cashshot", 0);
         main().introStep = static_cast<std::int16_t>(c.step);
         Run(static_cast<std::int64_t>(c.ticks - 1) * 200);
-        EXPECT_FALSE(main().T("cashshot").enabled()) << c.step;
+        EXPECT_FALSE(main().cashShot.Running()) << c.step;
         Run(200);
-        EXPECT_TRUE(main().T("cashshot").enabled()) << c.step;
-        main().T("cashshot").SetEnabled(false);
+        EXPECT_TRUE(main().cashShot.Running()) << c.step;
+        main().cashShot.Stop();
         main().stopper->SetEnabled(false);
     }
 }
@@ -160,7 +163,7 @@ TEST_F(ReelIntroTest, PickAWinEndsAtItsFirstTickAndPaysNothing) {
     g().winAmount = 0;
     g().awardKind = "pickawin";
     main().stopper->SetEnabled(true);
-    main().T("start_pickawin").SetEnabled(true);
+    main().intros.Begin(ReelIntro::PickAWin);
     // A press before the first tick plays nothing and changes nothing.
     Click(*main().stopper);
     EXPECT_TRUE(main().stopper->enabled());
@@ -171,7 +174,7 @@ TEST_F(ReelIntroTest, PickAWinEndsAtItsFirstTickAndPaysNothing) {
     EXPECT_TRUE(main().start->enabled());
     EXPECT_TRUE(main().payout.PayingWin());
     EXPECT_EQ(main().introStep, 2);
-    EXPECT_FALSE(main().T("spinreel1").enabled());
+    EXPECT_FALSE(main().featureSpins.Turning());
     Run(3000);
     EXPECT_FALSE(main().payout.PayingWin());
     EXPECT_EQ(g().bank, 3.0f);
@@ -181,7 +184,7 @@ TEST_F(ReelIntroTest, PickAWinEndsAtItsFirstTickAndPaysNothing) {
     // From a counter of 0 it takes one tick more; beyond its steps counts as 0.
     for (int step : {0, 8, -2}) {
         main().introStep = static_cast<std::int16_t>(step);
-        main().T("start_pickawin").SetEnabled(true);
+        main().intros.Begin(ReelIntro::PickAWin);
         Run(200);
         EXPECT_TRUE(main().intros.Running(ReelIntro::PickAWin)) << step;
         Run(200);
@@ -205,18 +208,33 @@ TEST_F(ReelIntroTest, StopDuringTurboWinPlaysOneSoundAndNothingElse) {
 }
 
 TEST_F(ReelIntroTest, StopStillEndsTheNudgeGambles) {
-    for (Timer* gamble : {&main().T("skill_nudges"), &main().T("pseudo_nudges")}) {
+    // A losing game's award: skill nudges at 70 %, pseudo nudges (a 2 of three)
+    // at 80 %.
+    struct Case {
+        const char* gamble;
+        float percent;
+        std::deque<int> draws;
+    };
+    for (const Case& c : {Case{"skill_nudges", 70, {3}}, Case{"pseudo_nudges", 80, {3, 2}}}) {
+        SCOPED_TRACE(c.gamble);
         g().awardKind = "";
-        gamble->SetEnabled(true);
-        main().stopper->SetEnabled(true);
-        for (int r = 1; r <= 3; ++r) main().hold[r]->SetEnabled(false);
+        g().winAmount = 0;
+        g().credits = 5;
+        g().payoutPercent = c.percent;
+        main().holdsOffered = "no";
+        host.draws = c.draws;
+        main().nudges.AwardNudges();
+        ASSERT_TRUE(main().nudges.Gambling());
+        ASSERT_TRUE(main().T(c.gamble).enabled());
+        ASSERT_TRUE(main().stopper->enabled());
+        ASSERT_FALSE(main().hold[2]->enabled());
         Click(*main().stopper);
-        EXPECT_FALSE(gamble->enabled()) << gamble->name();
+        EXPECT_FALSE(main().nudges.Gambling());
         EXPECT_FALSE(main().stopper->enabled());
         EXPECT_TRUE(main().hold[2]->enabled());
         EXPECT_TRUE(Shows(main().hold[3], "holdpiclight"));
         EXPECT_TRUE(main().T("addnudges").enabled());
-        main().T("addnudges").SetEnabled(false);
+        main().nudges.EndAll();
     }
 }
 
