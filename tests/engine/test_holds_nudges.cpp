@@ -170,9 +170,7 @@ TEST_F(NudgesTest, ModeAndCountFollowThePercentage) {
                           {91.0f, {3, 3}, 1, 3}, {100.0f, {3, 2}, 1, 2}, {100.5f, {3}, 1, 1},
                           {85.5f, {3, 1}, 1, 1}};
     for (const Case& c : cases) {
-        for (Timer* t :
-             {&main().T("addnudges"), &main().T("skill_nudges"), &main().T("pseudo_nudges")})
-            t->SetEnabled(false);
+        main().nudges.EndAll();
         g().nudges = 0;
         main().holdsOffered = "no";
         g().payoutPercent = c.percent;

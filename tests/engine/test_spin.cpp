@@ -207,18 +207,49 @@ TEST_F(SpinTest, LastCreditsEndWithStartDark) {
 }
 
 TEST_F(SpinTest, APressWhileAnotherSequenceRunsChangesNothing) {
-    for (const char* name :
-         {"reelspin2", "feature_start", "wintobank", "nudgetimer", "start_spin_in", "yes_no"}) {
-        Timer* busy = &main().T(name);
-        busy->SetEnabled(true);
+    // A press that would stake, clear the win and play must change nothing.
+    auto expect_press_changes_nothing = [&](const char* busy) {
         const float credits = g().credits;
         g().winAmount = 1;
         main().start->SetEnabled(true);
         Press();
-        EXPECT_FLOAT_EQ(g().credits, credits) << busy->name();
-        EXPECT_FLOAT_EQ(g().winAmount, 1) << busy->name();
-        EXPECT_TRUE(main().start->enabled()) << busy->name();
-        busy->SetEnabled(false);
+        EXPECT_FLOAT_EQ(g().credits, credits) << busy;
+        EXPECT_FLOAT_EQ(g().winAmount, 1) << busy;
+        EXPECT_TRUE(main().start->enabled()) << busy;
+    };
+    // The second reel of a losing game still turning.
+    host.draws = {5, 6, 7};
+    Press();
+    for (int tick = 0; tick < 100 && !main().spin.ReelTurning(2); ++tick) Run(40);
+    ASSERT_TRUE(main().spin.ReelTurning(2));
+    expect_press_changes_nothing("reel 2 turning");
+    g().winAmount = 0;
+    SpinToEnd();
+    Ready();
+
+    struct Busy {
+        const char* name;
+        void (*begin)(MainForm&);
+        void (*end)(MainForm&);
+    };
+    const Busy sequences[] = {
+        {"board entry", [](MainForm& m) { m.entry.Begin(); }, [](MainForm& m) { m.entry.End(); }},
+        {"pay-out", [](MainForm& m) { m.payout.BeginWinToBank(); },
+         [](MainForm& m) { m.payout.EndWinToBank(); }},
+        {"nudging", [](MainForm& m) { m.nudges.BeginNudging(); },
+         [](MainForm& m) { m.nudges.EndAll(); }},
+        {"spin-in waiting", [](MainForm& m) { m.spinIn.Begin(); },
+         [](MainForm& m) { m.spinIn.Cancel(); }},
+        {"repeat chance asking", [](MainForm& m) { m.repeatChance.Ask(); },
+         [](MainForm& m) {
+             m.repeatChance.End();
+             m.stopper->SetEnabled(false);
+         }},
+    };
+    for (const Busy& b : sequences) {
+        b.begin(main());
+        expect_press_changes_nothing(b.name);
+        b.end(main());
     }
     // Super hold does not hold the start back: the next start ends it.
     main().superHold.Begin();
@@ -247,8 +278,10 @@ TEST_F(SpinTest, EverySequenceByItsRoleHoldsStartBack) {
     added.SetEnabled(false);
     for (const char* ambient : {"dontholdany", "letemspin", "ilikeit"}) {
         EXPECT_EQ(main().T(ambient).role(), TimerRole::Ambient) << ambient;
-        main().T(ambient).SetEnabled(true);
     }
+    main().texts.ShowDontHoldAny();
+    main().texts.ShowLetEmSpin();
+    main().texts.ShowILikeIt();
     main().start->SetEnabled(true);
     host.draws = {5, 6, 7};
     Press();
