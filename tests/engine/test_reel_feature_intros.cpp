@@ -58,7 +58,7 @@ TEST_F(ReelIntroTest, MoneyBeltIntroWithAnotherKindWritesNoTitleButStillStarts) 
     Run(200);
     EXPECT_EQ(Display(), "");
     Run(5 * 200);
-    EXPECT_TRUE(main().T("moneybelttimer").enabled());
+    EXPECT_TRUE(main().moneyBelt.Running());
     EXPECT_TRUE(main().stopper->enabled());
     EXPECT_EQ(main().beltText, "left from before");
     EXPECT_EQ(main().scrollPos, 0);
