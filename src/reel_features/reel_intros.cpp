@@ -108,6 +108,10 @@ void ReelFeatureIntros::Begin(ReelIntro intro) {
     timers_[static_cast<int>(intro)]->SetEnabled(true);
 }
 
+void ReelFeatureIntros::Stop(ReelIntro intro) {
+    timers_[static_cast<int>(intro)]->SetEnabled(false);
+}
+
 bool ReelFeatureIntros::Running(ReelIntro intro) const {
     return timers_[static_cast<int>(intro)]->enabled();
 }
@@ -118,7 +122,7 @@ void ReelFeatureIntros::Tick(ReelIntro intro) {
                       : e.shape == Shape::Silent ? SilentTick()
                                                  : EmptyTick();
     if (!last) return;
-    timers_[static_cast<int>(intro)]->SetEnabled(false);
+    Stop(intro);
     e.action(m_);
 }
 

@@ -33,6 +33,8 @@ public:
     // Creates the intro timers (start_barspinner .. start_winstreak) at load.
     void CreateTimers();
     void Begin(ReelIntro intro);
+    // Stops an intro where it stands.
+    void Stop(ReelIntro intro);
     bool Running(ReelIntro intro) const;
 
     void stopper_Click();
