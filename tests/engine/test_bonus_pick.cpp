@@ -157,8 +157,11 @@ TEST_F(BonusTest, OutcomeIntrosSetUpTheirGames) {
     EXPECT_EQ(LitBonusLamps(), "5");
     EXPECT_EQ(LitColour(), kBright);
 
-    // COLOUR MATCH keeps the pick's text through its flash.
-    b.T("trailadd").SetEnabled(false);
+    // COLOUR MATCH keeps the pick's text through its flash (on the next visit,
+    // away from the light that ADD SHOTS set running).
+    Do([&] { b.Unload(); });
+    OpenBoard();
+    b.ladderLevel = 3;
     BonusWaiting();
     host.draws = {6};
     Click(*b.stopfeature);
