@@ -114,7 +114,7 @@ TEST_F(NumberReelsTest, AWonBetSpinsTheReelsAndRunsTheLight) {
     EXPECT_TRUE(DiceShow(12, 3, 8));
     EXPECT_EQ(b.numberReels.spinFrame(), 1);
     EXPECT_FALSE(b.T("dicespinner").enabled());
-    EXPECT_TRUE(b.T("winner").enabled());
+    EXPECT_TRUE(b.numberReels.WinnerRunning());
     EXPECT_TRUE(b.T("trailadd").enabled());
     EXPECT_EQ(b.chaseStep, 5);
     EXPECT_EQ(host.sounds.back(), "hilo.wav");
@@ -129,7 +129,7 @@ TEST_F(NumberReelsTest, AWonBetSpinsTheReelsAndRunsTheLight) {
         EXPECT_EQ(b.displayline->litColour(), s[1][0] == 'd' ? 0x808000u : 0xFFFF00u);
     }
     Run(20 * 21);  // tick 25: the spinner ends, the light runs on
-    EXPECT_FALSE(b.T("winner").enabled());
+    EXPECT_FALSE(b.numberReels.WinnerRunning());
     EXPECT_EQ(Text(), "");
     EXPECT_TRUE(b.T("trailadd").enabled() || b.T("ladderadd").enabled());
     Run(1000);
@@ -157,7 +157,7 @@ TEST_F(NumberReelsTest, ALostBetEndsTheBoardAsALoser) {
     Click(*b.lo[2]);
     EXPECT_EQ(Text(), "      * GOING LOWER *");
     Run(50 * 10);
-    EXPECT_FALSE(b.T("winner").enabled());
+    EXPECT_FALSE(b.numberReels.WinnerRunning());
     EXPECT_FALSE(b.T("trailadd").enabled());
     EXPECT_FALSE(b.flasher.Running());
     EXPECT_EQ(b.ladderLevel, 10);
@@ -184,7 +184,7 @@ TEST_F(NumberReelsTest, HiLoCashClimbsOnAWinAndLosesARowOnALoss) {
     Click(*b.hi[1]);
     EXPECT_FALSE(On("hilocash"));
     Run(50 * 10);
-    EXPECT_TRUE(b.T("winner").enabled());
+    EXPECT_TRUE(b.numberReels.WinnerRunning());
     EXPECT_FALSE(b.T("trailadd").enabled());  // no running light in hi/lo cash
     Run(20 * 24);
     EXPECT_FLOAT_EQ(g().winAmount, 1.0f);
@@ -269,9 +269,9 @@ TEST_F(NumberReelsTest, TheWinnerSpinnerEndsByTheAwardKind) {
         b.resultTick = 24;
         b.numberReels.StartWinner();
         Run(20);
-        EXPECT_TRUE(b.T("winner").enabled()) << c.kind;
+        EXPECT_TRUE(b.numberReels.WinnerRunning()) << c.kind;
         Run(20);
-        EXPECT_FALSE(b.T("winner").enabled()) << c.kind;
+        EXPECT_FALSE(b.numberReels.WinnerRunning()) << c.kind;
         EXPECT_EQ(b.resultTick, 1) << c.kind;
         EXPECT_EQ(Text(), "") << c.kind;
         EXPECT_EQ(b.T("exittimer").enabled(), c.exit) << c.kind;
@@ -291,7 +291,7 @@ TEST_F(NumberReelsTest, CountersLeftOutOfRangeStartAgain) {
     EXPECT_TRUE(b.T("dicespinner").enabled());
     Run(50);  // counted from 0: ten ticks
     EXPECT_FALSE(b.T("dicespinner").enabled());
-    EXPECT_TRUE(b.T("winner").enabled());
+    EXPECT_TRUE(b.numberReels.WinnerRunning());
 
     // On the next visit, away from the won bet's spinner and light.
     Do([&] { b.Unload(); });
@@ -299,9 +299,9 @@ TEST_F(NumberReelsTest, CountersLeftOutOfRangeStartAgain) {
     b.resultTick = 99;
     b.numberReels.StartWinner();
     Run(20 * 25);
-    EXPECT_TRUE(b.T("winner").enabled());
+    EXPECT_TRUE(b.numberReels.WinnerRunning());
     Run(20);
-    EXPECT_FALSE(b.T("winner").enabled());
+    EXPECT_FALSE(b.numberReels.WinnerRunning());
 
     b.resultTick = -4;
     b.numberReels.StartLoser();

@@ -52,7 +52,7 @@ TEST_F(RunningLightTest, TheLightRunsTheTrackAndDropsDownTheLadder) {
     EXPECT_EQ(b.ladderLevel, 1);
     EXPECT_EQ(b.chaseStep, 1);
     EXPECT_FALSE(b.T("ladderadd").enabled());
-    EXPECT_FALSE(b.T("winner").enabled());
+    EXPECT_FALSE(b.numberReels.WinnerRunning());
     EXPECT_EQ(b.resultTick, 1);
     EXPECT_EQ(Text(), "");
     EXPECT_EQ(b.displayline->litColour(), 0xFFFF00u);

@@ -132,7 +132,7 @@ TEST_F(CashGamesTest, SkillCashSpellsAndClimbsOnTheWholeWord) {
     EXPECT_EQ(b.ladderLevel, 2);
     EXPECT_FLOAT_EQ(g().winAmount, 1.60f);
     EXPECT_EQ(Rungs(), ".x.........");
-    EXPECT_TRUE(b.T("winner").enabled());
+    EXPECT_TRUE(b.numberReels.WinnerRunning());
     EXPECT_FALSE(b.T("skillcash").enabled());
     EXPECT_EQ(b.cashGames.skillTick(), 1);
 
@@ -167,7 +167,7 @@ TEST_F(CashGamesTest, SkillCashAtTheTopAndAcrossVisits) {
     b.displayline->SetLitColour(kDim);
     Click(*b.stopfeature);
     EXPECT_TRUE(b.T("exittimer").enabled());
-    EXPECT_FALSE(b.T("winner").enabled());
+    EXPECT_FALSE(b.numberReels.WinnerRunning());
     EXPECT_EQ(b.resultTick, 1);
     EXPECT_EQ(LitColour(), kBright);
     EXPECT_FALSE(b.T("skillcash").enabled());
@@ -245,7 +245,7 @@ TEST_F(CashGamesTest, StopDispatchOrder) {
     Do([&] { b.bonusGame.StartColourMatch(); });
     Click(*b.stopfeature);
     EXPECT_EQ(host.sounds, std::vector<std::string>{"hilo.wav"});
-    EXPECT_FALSE(b.T("colourmatch").enabled());
+    EXPECT_FALSE(b.bonusGame.ColourMatchRunning());
     EXPECT_EQ(b.cashShotState, "start");
 
     // Then the cash shots, even while a bonus waits.
@@ -254,15 +254,15 @@ TEST_F(CashGamesTest, StopDispatchOrder) {
     host.draws = {2};
     Click(*b.stopfeature);
     EXPECT_EQ(b.cashShotState, "stop");
-    EXPECT_TRUE(b.T("bonus_timer").enabled());
+    EXPECT_TRUE(b.bonusGame.ShowWaiting());
 
     // Then the bonus pick, before fast cash.
     Do([&] { b.cashGames.StartFastCash(); });
     host.draws = {1};
     Click(*b.stopfeature);
-    EXPECT_FALSE(b.T("bonus_timer").enabled());
+    EXPECT_FALSE(b.bonusGame.ShowWaiting());
     EXPECT_TRUE(b.T("fastcash").enabled());
-    EXPECT_TRUE(b.T("start_step").enabled());
+    EXPECT_TRUE(b.intros.Running(BoardIntro::Step));
 
     // With no game waiting for it STOP only clicks.
     g().awardKind = "";
