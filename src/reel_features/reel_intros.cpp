@@ -122,7 +122,7 @@ void ReelFeatureIntros::Tick(ReelIntro intro) {
                       : e.shape == Shape::Silent ? SilentTick()
                                                  : EmptyTick();
     if (!last) return;
-    Stop(intro);
+    timers_[static_cast<int>(intro)]->SetEnabled(false);
     e.action(m_);
 }
 

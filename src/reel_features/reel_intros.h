@@ -33,7 +33,7 @@ public:
     // Creates the intro timers (start_barspinner .. start_winstreak) at load.
     void CreateTimers();
     void Begin(ReelIntro intro);
-    // Stops an intro where it stands.
+    // Ends an intro before its feature begins.
     void Stop(ReelIntro intro);
     bool Running(ReelIntro intro) const;
 
