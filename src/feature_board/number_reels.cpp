@@ -28,6 +28,10 @@ void NumberReels::StopWinner() {
     winner_->SetEnabled(false);
 }
 
+void NumberReels::StartLoser() {
+    loser_->SetEnabled(true);
+}
+
 bool NumberReels::WinnerRunning() const {
     return winner_->enabled();
 }
@@ -142,7 +146,7 @@ void NumberReels::JudgeHiLo() {
                                   (hiLoChoice_ == "lo" && now[row] < before[row]));
     if (won) {
         f_.PlaySound(SoundId::kHiLo);
-        winner_->SetEnabled(true);
+        StartWinner();
         f_.chaseStep = static_cast<std::int16_t>(2 * row - 1);
         if (g.awardKind != "hilocash") f_.light.Begin();
         return;
@@ -150,7 +154,7 @@ void NumberReels::JudgeHiLo() {
     if (g.awardKind == "hilocash") {
         if (row != 0) f_.dice[row]->SetEnabled(false);
         f_.PlaySound(SoundId::kBadHold);
-        loser_->SetEnabled(true);
+        StartLoser();
         return;
     }
     f_.flasher.Stop();

@@ -18,6 +18,8 @@ public:
     void StartWinner();
     void StopWinner();
     bool WinnerRunning() const;
+    // The LOSER spinner of a lost hi/lo cash bet.
+    void StartLoser();
 
     void stepbutton_Click();
     // Takes a STEP that is waiting off the board (a prize or CASH SHOTS starts).

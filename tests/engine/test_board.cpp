@@ -271,7 +271,7 @@ TEST_F(BoardTest, RoundUpAlwaysEnds) {
         g().winAmount = win;
         game->runtime().Dispatch([&] { board().Load(); });
         g().winAmount = win;  // as a game of the board might leave it
-        board().T("exittimer").SetEnabled(true);
+        board().exit.Begin();
         for (int i = 0; i < 200 && board().loaded(); ++i) Run(50);
         EXPECT_FALSE(board().loaded()) << win;
         const bool paid = win > 0;
@@ -288,7 +288,7 @@ TEST_F(BoardTest, LoserFlashGivesStartBack) {
     game->runtime().Dispatch([&] { board().Load(); });
     g().winAmount = 0;
     main().start->SetEnabled(false);
-    board().T("exittimer").SetEnabled(true);
+    board().exit.Begin();
     Run(150);  // the first exit of the run: a blank tick more
     EXPECT_EQ(BoardText(), "      * L O S E R *");
     Run(50 * 13);
@@ -375,16 +375,17 @@ TEST_F(BoardTest, MoneyLadderRoutines) {
     b.ladder.LightLadderForWin();
     EXPECT_EQ(b.ladderLevel, 3);
 
+    // The top rung is the jackpot, without the exit; below the ladder the
+    // exit pays what the win is.
+    b.ladderLevel = 11;
+    b.ladder.PayLadderValue();
+    EXPECT_FALSE(b.T("exittimer").enabled());
+    EXPECT_TRUE(b.T("jackpottimer").enabled());
     b.ladderLevel = 0;
     g().winAmount = 0.4f;
     b.ladder.PayLadderValue();
     EXPECT_FLOAT_EQ(g().winAmount, 0.4f);
     EXPECT_TRUE(b.T("exittimer").enabled());
-    b.T("exittimer").SetEnabled(false);
-    b.ladderLevel = 11;
-    b.ladder.PayLadderValue();
-    EXPECT_FALSE(b.T("exittimer").enabled());
-    EXPECT_TRUE(b.T("jackpottimer").enabled());
     b.ladderLevel = 2;
     b.ladder.PayLadderValue();
     EXPECT_EQ(g().winAmount, 1.60f);

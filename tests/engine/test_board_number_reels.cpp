@@ -13,14 +13,10 @@ protected:
                 return false;
         return true;
     }
-    // Lines the board up as the hi/lo cash game waits for a bet.
+    // The hi/lo cash game started, waiting for a bet.
     FeatureForm& OpenHiLoCash() {
         FeatureForm& b = Open(1.0f);
-        g().awardKind = "hilocash";
-        b.ladderLevel = 1;
-        b.ladder.DimMoneyLadder();
-        b.ladder.LightLadderForWin();
-        b.T("hilocash").SetEnabled(true);
+        Do([&] { b.cashGames.StartHiLoCash(); });
         return b;
     }
 };
@@ -75,7 +71,7 @@ TEST_F(NumberReelsTest, ABetOnTheEdgeNumberSpinsNothing) {
 
     // In hi/lo cash the flash of the display stops at bright.
     g().awardKind = "hilocash";
-    b.T("hilocash").SetEnabled(true);
+    b.cashGames.ResumeHiLoCash();
     b.displayline->SetLitColour(0x808000);
     b.dice3Value = 12;
     Click(*b.hi[3]);
@@ -118,7 +114,7 @@ TEST_F(NumberReelsTest, AWonBetSpinsTheReelsAndRunsTheLight) {
     EXPECT_TRUE(DiceShow(12, 3, 8));
     EXPECT_EQ(b.numberReels.spinFrame(), 1);
     EXPECT_FALSE(b.T("dicespinner").enabled());
-    EXPECT_TRUE(b.T("winner").enabled());
+    EXPECT_TRUE(b.numberReels.WinnerRunning());
     EXPECT_TRUE(b.T("trailadd").enabled());
     EXPECT_EQ(b.chaseStep, 5);
     EXPECT_EQ(host.sounds.back(), "hilo.wav");
@@ -133,7 +129,7 @@ TEST_F(NumberReelsTest, AWonBetSpinsTheReelsAndRunsTheLight) {
         EXPECT_EQ(b.displayline->litColour(), s[1][0] == 'd' ? 0x808000u : 0xFFFF00u);
     }
     Run(20 * 21);  // tick 25: the spinner ends, the light runs on
-    EXPECT_FALSE(b.T("winner").enabled());
+    EXPECT_FALSE(b.numberReels.WinnerRunning());
     EXPECT_EQ(Text(), "");
     EXPECT_TRUE(b.T("trailadd").enabled() || b.T("ladderadd").enabled());
     Run(1000);
@@ -161,7 +157,7 @@ TEST_F(NumberReelsTest, ALostBetEndsTheBoardAsALoser) {
     Click(*b.lo[2]);
     EXPECT_EQ(Text(), "      * GOING LOWER *");
     Run(50 * 10);
-    EXPECT_FALSE(b.T("winner").enabled());
+    EXPECT_FALSE(b.numberReels.WinnerRunning());
     EXPECT_FALSE(b.T("trailadd").enabled());
     EXPECT_FALSE(b.flasher.Running());
     EXPECT_EQ(b.ladderLevel, 10);
@@ -188,7 +184,7 @@ TEST_F(NumberReelsTest, HiLoCashClimbsOnAWinAndLosesARowOnALoss) {
     Click(*b.hi[1]);
     EXPECT_FALSE(On("hilocash"));
     Run(50 * 10);
-    EXPECT_TRUE(b.T("winner").enabled());
+    EXPECT_TRUE(b.numberReels.WinnerRunning());
     EXPECT_FALSE(b.T("trailadd").enabled());  // no running light in hi/lo cash
     Run(20 * 24);
     EXPECT_FLOAT_EQ(g().winAmount, 1.0f);
@@ -229,9 +225,9 @@ TEST_F(NumberReelsTest, HiLoCashClimbsOnAWinAndLosesARowOnALoss) {
     b.dice[1]->SetEnabled(false);
     b.dice[3]->SetEnabled(false);
     b.flasher.Stop();
-    b.T("hilocash").SetEnabled(false);
+    b.cashGames.PauseHiLoCash();
     b.resultTick = 25;
-    b.T("loser").SetEnabled(true);
+    b.numberReels.StartLoser();
     Run(100);
     EXPECT_EQ(host.sounds.back(), "win.wav");
     EXPECT_TRUE(b.T("exittimer").enabled());
@@ -245,10 +241,10 @@ TEST_F(NumberReelsTest, HiLoCashClimbsOnAWinAndLosesARowOnALoss) {
 
 TEST_F(NumberReelsTest, HiLoCashFromTheTopRungPaysTheJackpot) {
     FeatureForm& b = OpenHiLoCash();
-    b.T("hilocash").SetEnabled(false);  // as the bet left it
+    b.cashGames.PauseHiLoCash();  // as the bet left it
     b.ladderLevel = 10;
     b.resultTick = 25;
-    b.T("winner").SetEnabled(true);
+    b.numberReels.StartWinner();
     Run(20);
     EXPECT_FLOAT_EQ(g().winAmount, 25.0f);
     EXPECT_EQ(b.ladderLevel, 11);
@@ -271,11 +267,11 @@ TEST_F(NumberReelsTest, TheWinnerSpinnerEndsByTheAwardKind) {
         b.flasher.Stop();
         g().awardKind = c.kind;
         b.resultTick = 24;
-        b.T("winner").SetEnabled(true);
+        b.numberReels.StartWinner();
         Run(20);
-        EXPECT_TRUE(b.T("winner").enabled()) << c.kind;
+        EXPECT_TRUE(b.numberReels.WinnerRunning()) << c.kind;
         Run(20);
-        EXPECT_FALSE(b.T("winner").enabled()) << c.kind;
+        EXPECT_FALSE(b.numberReels.WinnerRunning()) << c.kind;
         EXPECT_EQ(b.resultTick, 1) << c.kind;
         EXPECT_EQ(Text(), "") << c.kind;
         EXPECT_EQ(b.T("exittimer").enabled(), c.exit) << c.kind;
@@ -295,19 +291,20 @@ TEST_F(NumberReelsTest, CountersLeftOutOfRangeStartAgain) {
     EXPECT_TRUE(b.T("dicespinner").enabled());
     Run(50);  // counted from 0: ten ticks
     EXPECT_FALSE(b.T("dicespinner").enabled());
-    EXPECT_TRUE(b.T("winner").enabled());
-    b.T("trailadd").SetEnabled(false);
+    EXPECT_TRUE(b.numberReels.WinnerRunning());
 
-    b.T("winner").SetEnabled(false);
+    // On the next visit, away from the won bet's spinner and light.
+    Do([&] { b.Unload(); });
+    Open();
     b.resultTick = 99;
-    b.T("winner").SetEnabled(true);
+    b.numberReels.StartWinner();
     Run(20 * 25);
-    EXPECT_TRUE(b.T("winner").enabled());
+    EXPECT_TRUE(b.numberReels.WinnerRunning());
     Run(20);
-    EXPECT_FALSE(b.T("winner").enabled());
+    EXPECT_FALSE(b.numberReels.WinnerRunning());
 
     b.resultTick = -4;
-    b.T("loser").SetEnabled(true);
+    b.numberReels.StartLoser();
     Run(100 * 26);
     EXPECT_FALSE(b.T("loser").enabled());
 }

@@ -17,7 +17,7 @@ protected:
         b.colourName = colour;
         b.colourCode = code;
         b.chaseStep = static_cast<std::int16_t>(from);
-        b.T("trailadd").SetEnabled(true);
+        b.light.Begin();
         return b;
     }
 };
@@ -25,7 +25,7 @@ protected:
 TEST_F(RunningLightTest, TheLightRunsTheTrackAndDropsDownTheLadder) {
     FeatureForm& b = StartLight("RED", FeatureForm::kRed, 1, 0);
     g().awardKind = "addshots";
-    b.T("winner").SetEnabled(true);
+    b.numberReels.StartWinner();
     b.resultTick = 9;
     Run(50);
     EXPECT_EQ(b.track[1]->backColour(), FeatureForm::kRed);
@@ -52,7 +52,7 @@ TEST_F(RunningLightTest, TheLightRunsTheTrackAndDropsDownTheLadder) {
     EXPECT_EQ(b.ladderLevel, 1);
     EXPECT_EQ(b.chaseStep, 1);
     EXPECT_FALSE(b.T("ladderadd").enabled());
-    EXPECT_FALSE(b.T("winner").enabled());
+    EXPECT_FALSE(b.numberReels.WinnerRunning());
     EXPECT_EQ(b.resultTick, 1);
     EXPECT_EQ(Text(), "");
     EXPECT_EQ(b.displayline->litColour(), 0xFFFF00u);
@@ -123,7 +123,7 @@ TEST_F(RunningLightTest, ALadderLevelOutOfRangeStillEndsTheLight) {
     EXPECT_TRUE(c.flasher.Running());
     // A track position beyond the track starts again from the first box.
     c.chaseStep = 300;
-    c.T("trailadd").SetEnabled(true);
+    c.light.Begin();
     Run(50 * 2);
     EXPECT_EQ(c.chaseStep, 2);
     EXPECT_EQ(c.track[1]->backColour(), FeatureForm::kRed);
@@ -144,14 +144,11 @@ TEST_F(RunningLightTest, TheBonusStartsOnASevenOrAnElevenOutsideAddShots) {
     };
     for (const auto& c : cases) {
         FeatureForm& b = StartLight(c.colour, FeatureForm::kGreen, 14, 3);
-        b.T("trailadd").SetEnabled(false);
-        b.chaseStep = 4;
-        b.T("ladderadd").SetEnabled(true);
         b.dice1Value = static_cast<std::int16_t>(c.dice[0]);
         b.dice2Value = static_cast<std::int16_t>(c.dice[1]);
         b.dice3Value = static_cast<std::int16_t>(c.dice[2]);
         g().awardKind = c.kind;
-        Run(50);
+        Run(50 * 10);  // the hand-over to the ladder, then shot12 down to shot4
         const std::string where = std::string(c.colour) + " " + c.kind;
         EXPECT_EQ(b.ladderLevel, 4) << where;
         EXPECT_EQ(On("bonus_timer"), c.bonus) << where;

@@ -87,7 +87,7 @@ TEST_F(BonusTest, PickDrawsTheOutcome) {
         Click(*b.stopfeature);
         const std::string label = std::string(1, c.lamp) + " at " + std::to_string(c.level);
         EXPECT_TRUE(host.draws.empty()) << label;
-        EXPECT_FALSE(b.T("bonus_timer").enabled()) << label;
+        EXPECT_FALSE(b.bonusGame.ShowWaiting()) << label;
         EXPECT_EQ(b.bonusGame.bonusStep(), 0) << label;
         EXPECT_FALSE(b.stopfeature->enabled()) << label;
         EXPECT_TRUE(Shows(b.stopfeature, "fstopdark")) << label;
@@ -132,7 +132,7 @@ TEST_F(BonusTest, OutcomeIntrosSetUpTheirGames) {
     EXPECT_FALSE(b.stepbutton->enabled());
     host.sounds.clear();
     Run(150);  // tick 23: the action
-    EXPECT_FALSE(b.T("start_step").enabled());
+    EXPECT_FALSE(b.intros.Running(BoardIntro::Step));
     EXPECT_TRUE(b.stepbutton->enabled());
     EXPECT_TRUE(b.collect->enabled());  // the board's choices are open again
     EXPECT_TRUE(b.shoot->enabled());
@@ -151,23 +151,26 @@ TEST_F(BonusTest, OutcomeIntrosSetUpTheirGames) {
     b.chaseStep = 9;
     Run(150);
     EXPECT_TRUE(b.T("trailadd").enabled());
-    EXPECT_FALSE(b.T("start_addshots").enabled());
+    EXPECT_FALSE(b.intros.Running(BoardIntro::AddShots));
     EXPECT_EQ(b.chaseStep, 1);
     EXPECT_EQ(g().awardKind, "addshots");
     EXPECT_EQ(LitBonusLamps(), "5");
     EXPECT_EQ(LitColour(), kBright);
 
-    // COLOUR MATCH keeps the pick's text through its flash.
-    b.T("trailadd").SetEnabled(false);
+    // COLOUR MATCH keeps the pick's text through its flash (on the next visit,
+    // away from the light that ADD SHOTS set running).
+    Do([&] { b.Unload(); });
+    OpenBoard();
+    b.ladderLevel = 3;
     BonusWaiting();
     host.draws = {6};
     Click(*b.stopfeature);
     Run(22 * 150);
     EXPECT_EQ(Text(), "     * COLOUR MATCH *");
-    EXPECT_FALSE(b.T("colourmatch").enabled());
+    EXPECT_FALSE(b.bonusGame.ColourMatchRunning());
     EXPECT_FALSE(b.stopfeature->enabled());
     Run(150);
-    EXPECT_TRUE(b.T("colourmatch").enabled());
+    EXPECT_TRUE(b.bonusGame.ColourMatchRunning());
     EXPECT_TRUE(b.stopfeature->enabled());
     EXPECT_EQ(LitBonusLamps(), "");
     Run(300);  // the colours start from RED
@@ -207,7 +210,7 @@ TEST_F(BonusTest, ColourMatchCyclesAndStopFixesTheColour) {
     EXPECT_EQ(host.sounds, std::vector<std::string>{"hilo.wav"});  // no select sound
     EXPECT_EQ(b.greenPicks, 7);
     EXPECT_EQ(b.redPicks, 0);
-    EXPECT_FALSE(b.T("colourmatch").enabled());
+    EXPECT_FALSE(b.bonusGame.ColourMatchRunning());
     EXPECT_FALSE(b.stopfeature->enabled());
     EXPECT_TRUE(b.flasher.Running());
     EXPECT_TRUE(b.shoot->enabled());

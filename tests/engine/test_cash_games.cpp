@@ -15,12 +15,12 @@ TEST_F(CashGamesTest, FastCashRunsItsScript) {
     OpenBoard(2.0f);
     FeatureForm& b = board();
     b.introTick = 1;  // as the blue prize button leaves it
-    b.T("start_fastcash").SetEnabled(true);
+    b.intros.Begin(BoardIntro::FastCash);
     Run(21 * 150);
     EXPECT_FALSE(b.T("fastcash").enabled());
     Run(150);
     EXPECT_TRUE(b.T("fastcash").enabled());
-    EXPECT_FALSE(b.T("start_fastcash").enabled());
+    EXPECT_FALSE(b.intros.Running(BoardIntro::FastCash));
     EXPECT_EQ(g().awardKind, "fastcash");
     EXPECT_FLOAT_EQ(g().winAmount, 0);
     EXPECT_EQ(b.ladderLevel, 0);
@@ -132,13 +132,13 @@ TEST_F(CashGamesTest, SkillCashSpellsAndClimbsOnTheWholeWord) {
     EXPECT_EQ(b.ladderLevel, 2);
     EXPECT_FLOAT_EQ(g().winAmount, 1.60f);
     EXPECT_EQ(Rungs(), ".x.........");
-    EXPECT_TRUE(b.T("winner").enabled());
+    EXPECT_TRUE(b.numberReels.WinnerRunning());
     EXPECT_FALSE(b.T("skillcash").enabled());
     EXPECT_EQ(b.cashGames.skillTick(), 1);
 
     // The spinner's end switches skill cash on again; it goes on from tick 1.
-    b.T("winner").SetEnabled(false);
-    b.T("skillcash").SetEnabled(true);
+    ASSERT_GT(RunUntil(20, [&] { return !b.numberReels.WinnerRunning(); }), 0);
+    EXPECT_TRUE(b.T("skillcash").enabled());
     Run(150);
     EXPECT_EQ(Text(), word[0]);
     Run(150);
@@ -167,7 +167,7 @@ TEST_F(CashGamesTest, SkillCashAtTheTopAndAcrossVisits) {
     b.displayline->SetLitColour(kDim);
     Click(*b.stopfeature);
     EXPECT_TRUE(b.T("exittimer").enabled());
-    EXPECT_FALSE(b.T("winner").enabled());
+    EXPECT_FALSE(b.numberReels.WinnerRunning());
     EXPECT_EQ(b.resultTick, 1);
     EXPECT_EQ(LitColour(), kBright);
     EXPECT_FALSE(b.T("skillcash").enabled());
@@ -202,10 +202,10 @@ TEST_F(CashGamesTest, HiLoCashStartsAtOnePoundAndFlashes) {
     }
     b.introTick = 69;
     b.displayline->SetScroll(true);
-    b.T("start_hilocash").SetEnabled(true);
+    b.intros.Begin(BoardIntro::HiLoCash);
     Run(150);
     Run(150);  // tick 70: the start
-    EXPECT_FALSE(b.T("start_hilocash").enabled());
+    EXPECT_FALSE(b.intros.Running(BoardIntro::HiLoCash));
     EXPECT_FALSE(b.displayline->scroll());
     EXPECT_EQ(Text(), "      * HI/LO CASH *");
     EXPECT_EQ(g().awardKind, "hilocash");
@@ -242,28 +242,27 @@ TEST_F(CashGamesTest, StopDispatchOrder) {
 
     // A running colour match comes first, without the select sound.
     CashShotsRun(2);
-    b.T("colourmatch").SetEnabled(true);
+    Do([&] { b.bonusGame.StartColourMatch(); });
     Click(*b.stopfeature);
     EXPECT_EQ(host.sounds, std::vector<std::string>{"hilo.wav"});
-    EXPECT_FALSE(b.T("colourmatch").enabled());
+    EXPECT_FALSE(b.bonusGame.ColourMatchRunning());
     EXPECT_EQ(b.cashShotState, "start");
 
     // Then the cash shots, even while a bonus waits.
     b.stopfeature->SetEnabled(true);
-    b.T("bonus_timer").SetEnabled(true);
+    Do([&] { b.bonusGame.StartBonus(); });
     host.draws = {2};
     Click(*b.stopfeature);
     EXPECT_EQ(b.cashShotState, "stop");
-    EXPECT_TRUE(b.T("bonus_timer").enabled());
+    EXPECT_TRUE(b.bonusGame.ShowWaiting());
 
     // Then the bonus pick, before fast cash.
-    g().awardKind = "fastcash";
-    b.T("fastcash").SetEnabled(true);
+    Do([&] { b.cashGames.StartFastCash(); });
     host.draws = {1};
     Click(*b.stopfeature);
-    EXPECT_FALSE(b.T("bonus_timer").enabled());
+    EXPECT_FALSE(b.bonusGame.ShowWaiting());
     EXPECT_TRUE(b.T("fastcash").enabled());
-    EXPECT_TRUE(b.T("start_step").enabled());
+    EXPECT_TRUE(b.intros.Running(BoardIntro::Step));
 
     // With no game waiting for it STOP only clicks.
     g().awardKind = "";

@@ -11,7 +11,7 @@ TEST_F(IntroTest, GetReadyIntroTicks) {
     OpenBoard();
     FeatureForm& b = board();
     ASSERT_EQ(b.introTick, 0);
-    b.T("start_skillcash").SetEnabled(true);
+    b.intros.Begin(BoardIntro::SkillCash);
     std::vector<std::string> texts;
     for (int tick = 0; tick <= 21; ++tick) {
         Run(150);
@@ -25,13 +25,14 @@ TEST_F(IntroTest, GetReadyIntroTicks) {
     EXPECT_FALSE(b.T("skillcash").enabled());
     Run(150);  // tick 22: the action
     EXPECT_TRUE(b.T("skillcash").enabled());
-    EXPECT_FALSE(b.T("start_skillcash").enabled());
+    EXPECT_FALSE(b.intros.Running(BoardIntro::SkillCash));
     EXPECT_EQ(b.introTick, 0);
 }
 
 TEST_F(IntroTest, HandOversToTheMachineWindow) {
     struct Case {
-        const char* intro;
+        BoardIntro intro;
+        ReelIntro same;  // the machine window's intro of the same name
         const char* kind_before;
         const char* title;
         const char* kind_after;
@@ -39,47 +40,50 @@ TEST_F(IntroTest, HandOversToTheMachineWindow) {
     };
     const float same = std::nanf("");
     const Case cases[] = {
-        {"start_barspinner", "", "      * BAR SPINNER *", "barspinner", same},
-        {"start_cashshot", "", "       * CASH SHOT *", "cashshot", same},
-        {"start_moneybelt", "moneybelt", "      * MONEY BELT *", "moneybelt", same},
-        {"start_moneybelt", "supermoneybelt", "   * SUPER MONEY BELT *", "supermoneybelt", same},
-        {"start_moneybelt", "cash", "before", "cash", same},
-        {"start_pickawin", "", "     * CHOOSE A WIN *", "pickawin", 0},
-        {"start_reelskill", "x", "      * REEL SKILL *", "x", 0},
-        {"start_superhold", "", "      * SUPER HOLD *", "superhold", 0},
-        {"start_turbowin", "", "       * TURBO WIN *", "turbowin", 3},
-        {"start_winspins", "", "     TAKEN 2 WIN SPINS", "winspins", 0},
-        {"start_winstreak", "", "     TAKEN WIN STREAK", "winstreak", 0},
+        {BoardIntro::BarSpinner, ReelIntro::BarSpinner, "", "      * BAR SPINNER *", "barspinner",
+         same},
+        {BoardIntro::CashShot, ReelIntro::CashShot, "", "       * CASH SHOT *", "cashshot", same},
+        {BoardIntro::MoneyBelt, ReelIntro::MoneyBelt, "moneybelt", "      * MONEY BELT *",
+         "moneybelt", same},
+        {BoardIntro::MoneyBelt, ReelIntro::MoneyBelt, "supermoneybelt", "   * SUPER MONEY BELT *",
+         "supermoneybelt", same},
+        {BoardIntro::MoneyBelt, ReelIntro::MoneyBelt, "cash", "before", "cash", same},
+        {BoardIntro::PickAWin, ReelIntro::PickAWin, "", "     * CHOOSE A WIN *", "pickawin", 0},
+        {BoardIntro::ReelSkill, ReelIntro::ReelSkill, "x", "      * REEL SKILL *", "x", 0},
+        {BoardIntro::SuperHold, ReelIntro::SuperHold, "", "      * SUPER HOLD *", "superhold", 0},
+        {BoardIntro::TurboWin, ReelIntro::TurboWin, "", "       * TURBO WIN *", "turbowin", 3},
+        {BoardIntro::WinSpins, ReelIntro::WinSpins, "", "     TAKEN 2 WIN SPINS", "winspins", 0},
+        {BoardIntro::WinStreak, ReelIntro::WinStreak, "", "     TAKEN WIN STREAK", "winstreak", 0},
     };
     for (const Case& c : cases) {
         OpenBoard();
         FeatureForm& b = board();
         MainForm& m = main();
-        Timer* main_timer = &m.T(c.intro);  // the intro of the same name
-        main_timer->SetEnabled(false);
+        const std::string label = std::string(c.title) + " / " + c.kind_before;
+        ASSERT_FALSE(m.intros.Running(c.same)) << label;
         m.stopper->SetEnabled(false);
         g().awardKind = c.kind_before;
         g().winAmount = 7.00f;
         g().winSpinCount = 2;
         b.displayline->SetText("before");
         b.introTick = 1;  // as after a colour-flash intro: the title comes at once
-        b.T(c.intro).SetEnabled(true);
+        b.intros.Begin(c.intro);
         Run(150);
-        EXPECT_EQ(Text(), c.title) << c.intro;
+        EXPECT_EQ(Text(), c.title) << label;
         host.draws = {3};
         Run(20 * 150);
-        EXPECT_TRUE(b.loaded()) << c.intro;
-        EXPECT_FALSE(main_timer->enabled()) << c.intro;
+        EXPECT_TRUE(b.loaded()) << label;
+        EXPECT_FALSE(m.intros.Running(c.same)) << label;
         Run(150);  // tick 22: the hand-over
-        EXPECT_FALSE(b.loaded()) << c.intro;
-        EXPECT_TRUE(m.enabled()) << c.intro;
-        EXPECT_TRUE(main_timer->enabled()) << c.intro;
-        EXPECT_EQ(g().awardKind, c.kind_after) << c.intro;
-        EXPECT_FLOAT_EQ(g().winAmount, std::isnan(c.win_after) ? 7.00f : c.win_after) << c.intro;
-        EXPECT_EQ(m.stopper->enabled(), std::string(c.intro) == "start_pickawin") << c.intro;
-        EXPECT_EQ(host.draws.empty(), std::string(c.intro) == "start_turbowin") << c.intro;
+        EXPECT_FALSE(b.loaded()) << label;
+        EXPECT_TRUE(m.enabled()) << label;
+        EXPECT_TRUE(m.intros.Running(c.same)) << label;
+        EXPECT_EQ(g().awardKind, c.kind_after) << label;
+        EXPECT_FLOAT_EQ(g().winAmount, std::isnan(c.win_after) ? 7.00f : c.win_after) << label;
+        EXPECT_EQ(m.stopper->enabled(), c.intro == BoardIntro::PickAWin) << label;
+        EXPECT_EQ(host.draws.empty(), c.intro == BoardIntro::TurboWin) << label;
         EXPECT_EQ(b.introTick, 0);
-        main_timer->SetEnabled(false);
+        m.intros.Stop(c.same);
     }
 }
 
@@ -88,45 +92,45 @@ TEST_F(IntroTest, TurboWinIsOneToFourPounds) {
         OpenBoard();
         host.draws = {draw};
         board().introTick = 1;
-        board().T("start_turbowin").SetEnabled(true);
+        board().intros.Begin(BoardIntro::TurboWin);
         Run(22 * 150);
         ASSERT_FALSE(board().loaded());
         EXPECT_FLOAT_EQ(g().winAmount, static_cast<float>(draw));
-        main().T("start_turbowin").SetEnabled(false);
+        main().intros.Stop(ReelIntro::TurboWin);
     }
 }
 
 TEST_F(IntroTest, LeftoverCounters) {
     struct Case {
-        const char* intro;
+        BoardIntro intro;
         int tick_before;
         int ticks;  // until the action
     };
     const Case cases[] = {
-        {"start_fastcash", 5, 18},    // left by a fast-cash flash: starts at tick 5
-        {"start_fastcash", 0, 23},    //
-        {"start_fastcash", 200, 23},  // beyond the last tick: as from 0
-        {"start_fastcash", -4, 23},   //
-        {"start_step", 1, 23},        // colour flash after a colour flash
-        {"start_step", 0, 24},        //
-        {"start_step", 40, 24},       //
-        {"start_hilocash", 0, 71},    //
-        {"start_hilocash", 300, 71},  //
+        {BoardIntro::FastCash, 5, 18},    // left by a fast-cash flash: starts at tick 5
+        {BoardIntro::FastCash, 0, 23},    //
+        {BoardIntro::FastCash, 200, 23},  // beyond the last tick: as from 0
+        {BoardIntro::FastCash, -4, 23},   //
+        {BoardIntro::Step, 1, 23},        // colour flash after a colour flash
+        {BoardIntro::Step, 0, 24},        //
+        {BoardIntro::Step, 40, 24},       //
+        {BoardIntro::HiLoCash, 0, 71},    //
+        {BoardIntro::HiLoCash, 300, 71},  //
     };
     for (const Case& c : cases) {
         OpenBoard();
         FeatureForm& b = board();
         b.introTick = static_cast<std::int16_t>(c.tick_before);
-        b.T(c.intro).SetEnabled(true);
-        const int ticks = RunUntil(150, [&] { return !b.T(c.intro).enabled(); });
-        EXPECT_EQ(ticks, c.ticks) << c.intro << " from " << c.tick_before;
+        b.intros.Begin(c.intro);
+        const int ticks = RunUntil(150, [&] { return !b.intros.Running(c.intro); });
+        EXPECT_EQ(ticks, c.ticks) << static_cast<int>(c.intro) << " from " << c.tick_before;
         Do([&] { b.Unload(); });
     }
 
     // A GET READY intro that starts at tick 5 shows no title.
     OpenBoard();
     board().introTick = 5;
-    board().T("start_cashshots").SetEnabled(true);
+    board().intros.Begin(BoardIntro::CashShots);
     std::vector<std::string> texts;
     for (int i = 0; i < 6; ++i) {
         Run(150);
@@ -138,7 +142,7 @@ TEST_F(IntroTest, LeftoverCounters) {
 TEST_F(IntroTest, HiLoCashIntroScrollsItsMessage) {
     OpenBoard();
     FeatureForm& b = board();
-    b.T("start_hilocash").SetEnabled(true);
+    b.intros.Begin(BoardIntro::HiLoCash);
     Run(150);  // tick 0
     Run(150);
     EXPECT_EQ(Text(), "      * HI/LO CASH *");
