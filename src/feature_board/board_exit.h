@@ -19,9 +19,6 @@ public:
     explicit BoardExit(FeatureForm& f) : f_(f) {}
 
     void StartJackpotRepeater();
-    void jackpottimer_Timer();
-    void exittimer_Timer();
-    void bonus_win_Timer();
 
     // The show's step, left where the last exit stopped (1 after a whole one).
     std::int16_t exitTick() const { return exitTick_; }
@@ -33,6 +30,10 @@ public:
     static constexpr int kBonusSteps = 16;
 
 private:
+    void jackpottimer_Timer();
+    void exittimer_Timer();
+    void bonus_win_Timer();
+
     // Builds the pence round-up of a win into roundUpBonus_.
     void AddRoundUp(Money win, int pence);
 

@@ -20,13 +20,14 @@ public:
     void Stop();
     bool Running() const;
 
-    void hitimer_Timer();
     void EnableBoardButtons();
     void DisableBoardButtons();
 
     std::int16_t flashPhase() const { return flashPhase_; }
 
 private:
+    void hitimer_Timer();
+
     void LitHalf();
     void DarkHalf();
 

@@ -20,12 +20,10 @@ public:
     bool ColourMatchRunning() const;
 
     void StartBonus();
-    void bonus_timer_Timer();
     void LightBonusLamp();
     // STOP while the show waits: draws the outcome and starts it.
     void Pick();
 
-    void colourmatch_Timer();
     // STOP while the colours cycle: every held shot keeps the colour showing.
     void ColourMatchStop();
 
@@ -33,6 +31,9 @@ public:
     std::int16_t bonusStep() const { return bonusStep_; }
 
 private:
+    void bonus_timer_Timer();
+    void colourmatch_Timer();
+
     FeatureForm& f_;
     std::int16_t bonusStep_ = 0;
     std::int16_t bonusPick_ = 0;

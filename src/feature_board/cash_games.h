@@ -25,11 +25,8 @@ public:
     void stopfeature_Click();
 
     void StartFastCash();
-    void fastcash_Timer();
     void StartSkillCash();
-    void skillcash_Timer();
     void StartHiLoCash();
-    void hilocash_Timer();
 
     // The skill-cash letters' tick; 10 and 11 show the whole word.
     std::int16_t skillTick() const { return skillTick_; }
@@ -37,6 +34,10 @@ public:
     static constexpr int kFastCashSteps = 89;
 
 private:
+    void fastcash_Timer();
+    void skillcash_Timer();
+    void hilocash_Timer();
+
     void FastCashStop();
     void SkillCashStop();
 

@@ -17,8 +17,6 @@ public:
     void shotbox_Click();
     // The action of the cash-shots intro: the lamps start running.
     void StartRun();
-    void cashshot_timer_Timer();
-    void cashshot_buttons_Timer();
     void PickCashShotAmount();
     // STOP during a run: the pick while the lamps run, the try-again while a
     // pick is offered.
@@ -29,6 +27,9 @@ public:
     std::int16_t rungsInPlay() const { return rungsInPlay_; }
 
 private:
+    void cashshot_timer_Timer();
+    void cashshot_buttons_Timer();
+
     void Pick();
     void TryAgain();
     void EndTest();

@@ -29,11 +29,8 @@ public:
     void hi_Click(int row) { Bet(row, true); }
     void lo_Click(int row) { Bet(row, false); }
     void StartHiLoSpin();
-    void dicespinner_Timer();
     void SpinNumberReels();
     void JudgeHiLo();
-    void winner_Timer();
-    void loser_Timer();
     void PlayGameOverSound();
 
     // The number shown at strip position p (1..16; wraps).
@@ -49,6 +46,10 @@ public:
     static constexpr int kResultTicks = 25;
 
 private:
+    void dicespinner_Timer();
+    void winner_Timer();
+    void loser_Timer();
+
     void Bet(int row, bool higher);
     void DrawReels(int p);
     // HI and LO of the rows still in play, by the 12 and 1 rule.

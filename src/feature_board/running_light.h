@@ -16,13 +16,14 @@ public:
     void CreateTimers();
     // Sets the light running along the track.
     void Begin();
-    void trailadd_Timer();
-    void ladderadd_Timer();
 
     static constexpr int kTrackEnd = 14;  // the tick that clears t13
     static constexpr int kLadderTop = 12;
 
 private:
+    void trailadd_Timer();
+    void ladderadd_Timer();
+
     FeatureForm& f_;
     Timer* trailadd_ = nullptr;
     Timer* ladderadd_ = nullptr;

@@ -22,11 +22,9 @@ public:
     bool GameRunningBesideFlight() const;
 
     void shoot_Click();
-    void shots_timer_Timer();
     void DrawTrailPosition();
     void RetireDrawnLamp();
     void PopColourShot();
-    void add_cashshots_Timer();
 
     // Cash shots a trail position gives (0: none).
     static int CashShotsAt(char trail, int pos);
@@ -44,6 +42,9 @@ public:
     static constexpr int kShotTicks = 16;
 
 private:
+    void shots_timer_Timer();
+    void add_cashshots_Timer();
+
     Control** Lamps(char trail);
     std::int16_t& TrailPos(char trail);
     std::int16_t Picks(char trail);
