@@ -19,8 +19,6 @@ public:
 
     void SortNewScore();
     void ShowScores();
-    void flashscore_Timer();
-    void Timer1_Timer();
     void Picture1_Click();  // Exit
     void Picture2_Click();  // Return
     void Picture3_Click();  // Reset
@@ -41,8 +39,6 @@ public:
     Control* Picture1 = nullptr;
     Control* Picture2 = nullptr;
     Control* Picture3 = nullptr;
-    Timer* flashscore = nullptr;
-    Timer* Timer1 = nullptr;
 
 protected:
     void CreateControls() override;
@@ -50,6 +46,11 @@ protected:
     bool OnQueryUnload() override;
 
 private:
+    void flashscore_Timer();
+    void Timer1_Timer();
+    Timer* flashscore = nullptr;
+    Timer* Timer1 = nullptr;
+
     // The amount of entry i (1..10) as a number; 0 for a text that is none.
     double Amount(int i) const;
 

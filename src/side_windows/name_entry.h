@@ -17,7 +17,6 @@ public:
     explicit EnternameForm(Game& game);
 
     void image1_Click();
-    void Timer1_Timer();
     void SubmitName();
 
     // A name as the table stores it: spaces added on the right up to 15
@@ -33,7 +32,6 @@ public:
     Control* Text2 = nullptr;
     Control* text1 = nullptr;
     Control* image1 = nullptr;
-    Timer* Timer1 = nullptr;
 
 protected:
     void CreateControls() override;
@@ -43,6 +41,9 @@ protected:
     bool OnQueryUnload() override;
 
 private:
+    void Timer1_Timer();
+    Timer* Timer1 = nullptr;
+
     Game& game_;
     General& g_;
 };

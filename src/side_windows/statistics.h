@@ -14,8 +14,6 @@ class StatisticsForm : public Form {
 public:
     explicit StatisticsForm(Game& game);
 
-    void percentagetimer_Timer();
-    void Timer1_Timer();
     void Picture1_Click();  // back
     void Picture2_Click();  // reset
 
@@ -35,14 +33,17 @@ public:
     Control* Text2 = nullptr;  // hopper float
     Control* Picture1 = nullptr;
     Control* Picture2 = nullptr;
-    Timer* percentagetimer = nullptr;
-    Timer* Timer1 = nullptr;
 
 protected:
     void CreateControls() override;
     void OnLoad() override;
 
 private:
+    void percentagetimer_Timer();
+    void Timer1_Timer();
+    Timer* percentagetimer = nullptr;
+    Timer* Timer1 = nullptr;
+
     Game& game_;
     General& g_;
 };

@@ -271,7 +271,7 @@ TEST_F(SideWindows, ResetClearsTheTableStopsTheFlashAndIsSavedOnlyLater) {
     Click(*table().Picture2);
     Menu("Hscores");
     EXPECT_EQ(table().flashRow, 10);
-    EXPECT_TRUE(table().flashscore->enabled());
+    EXPECT_TRUE(table().T("flashscore").enabled());
 
     // Leaving the game writes the cleared table.
     Click(*table().Picture2);

@@ -13,7 +13,6 @@ class KestrelForm : public Form {
 public:
     explicit KestrelForm(Game& game);
 
-    void Timer1_Timer();
     // The end of the logo: unloads it and shows the machine window.
     void Finish();
     std::int16_t ticks = 0;
@@ -26,6 +25,8 @@ protected:
     bool OnQueryUnload() override;
 
 private:
+    void Timer1_Timer();
+
     Game& game_;
     Timer* timer1_ = nullptr;
 };
