@@ -61,7 +61,9 @@ void Spin::StartGame() {
     // Once the player has left the game nothing more is played.
     if (g.exiting == 1) return;
     const bool spin_in = m_.spinInReady == "true" && g.credits > 0;
-    const bool paid = !spin_in && g.credits > 0.10f;
+    // A stake is 25p: credits below it (the rest of a bank moved by a
+    // transfer leaves such amounts) play nothing rather than go negative.
+    const bool paid = !spin_in && WholePence(g.credits) >= 0.25;
     // With no credits yet while a transfer is on its way, keep the button for
     // when the first 25p arrives.
     if (!spin_in && !paid && m_.payout.TransferRunning()) return;

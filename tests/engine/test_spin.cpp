@@ -197,6 +197,27 @@ TEST_F(SpinTest, TooFewCreditsDisablesStartAndDoesNothingElse) {
     EXPECT_FLOAT_EQ(g().credits, 0.1f);
 }
 
+TEST_F(SpinTest, CreditsShortOfAStakePlayNothing) {
+    // A transfer of the bank's last 0.90 or 0.95 leaves 0.15 or 0.20 after the
+    // whole stakes; START may still be lit for them.
+    for (const float credits : {0.15f, 0.20f}) {
+        SCOPED_TRACE(credits);
+        Ready();
+        g().credits = credits;
+        const float in = g().moneyIn;
+        Press();
+        EXPECT_FLOAT_EQ(g().credits, credits);
+        EXPECT_FLOAT_EQ(g().moneyIn, in);
+        EXPECT_FALSE(main().spin.ReelsInPlay());
+        EXPECT_FALSE(main().start->enabled());
+    }
+    // A whole stake with a float leftover below it still plays.
+    Ready();
+    g().credits = 0.2499999f;
+    Press();
+    EXPECT_TRUE(main().spin.ReelsInPlay());
+}
+
 TEST_F(SpinTest, LastCreditsEndWithStartDark) {
     g().credits = 0.25f;
     host.draws = {5, 6, 7};
