@@ -9,8 +9,14 @@
 //   and a pay-out step moves its 20p into the bank;
 // - a transfer never takes the credits or the bank below 0;
 // - the payout percentage is money out / money in.
+// Now and then the player stops pressing: after a quiet minute something must
+// still lead on (START, an offer's or the board's buttons, the transfer when
+// the credits are short of a stake), or the game is over for want of money;
+// pressing only those must then bring START back. One seed in five plays on
+// its last coins, topped up through Insert Coin only once the game is over.
 //
 // The suite plays 200 seeds; BJ_RANDOM_SEEDS=2000 (or any count) plays more.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -59,6 +65,100 @@ protected:
                !m.spin.ReelsOrMetersBusy() && !m.payout.TransferRunning();
     }
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(player_); }
+
+    // The controls that lead a game on besides START: the machine's stop
+    // button while it shows, the hold buttons while they nudge or stop a reel
+    // of the reel skill, and the board's own buttons. The holds and cancel are
+    // always enabled and otherwise only go with START; the side windows and
+    // the menus never move a game on, the transfer only fills the credits, and
+    // the board's trail lamps only move a trail.
+    std::vector<Control*> GameButtons() {
+        std::vector<Control*> out;
+        auto add = [&out](Form& f, Control* c) {
+            if (f.loaded() && f.enabled() && c->enabled() && c->visible() && c->onClick)
+                out.push_back(c);
+        };
+        MainForm& m = main();
+        for (int r = 1; r <= 3; ++r)
+            if (g().nudges >= 1 || m.reelSkill.StopsReel(r)) add(m, m.hold[r]);
+        add(m, m.stopper);
+        if (board().loaded()) {
+            FeatureForm& b = board();
+            for (Control* c : {b.redbutton, b.greenbutton, b.bluebutton, b.shoot, b.shotbox,
+                               b.stopfeature, b.collect, b.stepbutton})
+                add(b, c);
+            for (int i = 1; i <= 3; ++i) {
+                add(b, b.hi[i]);
+                add(b, b.lo[i]);
+            }
+        }
+        return out;
+    }
+    // Too little credit for a 25p stake (a spin-in waiting to turn is free
+    // while any credit is left).
+    bool ShortOfCredit() {
+        return WholePence(g().credits) < 0.25 && !(main().spinInReady == "true" && g().credits > 0);
+    }
+    // Too little in the bank for a transfer as well: only New helps.
+    bool Broke() { return ShortOfCredit() && g().bank < 0.90f; }
+    // Enough in the bank for a transfer (the transfer button or Insert Coin
+    // lights START).
+    bool NeedsTransfer() {
+        return ShortOfCredit() && !Broke() && main().enabled() && main().transfer->enabled();
+    }
+    // A game that has ended for want of money: nothing runs and nothing but
+    // New is left.
+    bool GameOver() {
+        return Broke() && main().enabled() && !main().start->enabled() && !Busy() &&
+               GameButtons().empty();
+    }
+    // Something left for the player that leads on, or a game over for want
+    // of money.
+    bool WayOn() {
+        if (g().exiting == 1 || Broke() || NeedsTransfer()) return true;
+        if (main().enabled() && main().start->enabled()) return true;
+        return !GameButtons().empty();
+    }
+    bool Busy() {
+        return main().spin.ReelsOrMetersBusy() || main().payout.TransferRunning() ||
+               (board().loaded() && board().AnyRunning(TimerRole::Sequence));
+    }
+
+    // The player stops pressing for a while: once every show, pay-out and spin
+    // has run its course, something must be left that leads on, and pressing
+    // only that must bring START back (or end the game for want of money).
+    void GoQuiet() {
+        Note("quiet");
+        for (std::int64_t waited = 0; waited < 60000;) {
+            const bool paying = main().payout.PayingWin();
+            const bool repeat = main().T("yes_no").enabled();
+            const int ms = std::uniform_int_distribution<int>(20, 400)(player_);
+            Run(ms);
+            waited += ms;
+            CheckMoney("quiet time", false, true, paying, repeat);
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(WayOn()) << "nothing left to press after a quiet minute" << Running();
+        // Only the game's own buttons from here.
+        for (int step = 0; step < 400 && !Idle() && !GameOver() && !exited_; ++step) {
+            if (NeedsTransfer() && !Busy()) {
+                Press(*main().transfer);
+            } else if (Pick(2) == 0) {
+                // START answers some offers too (the repeat chance, the reel skill).
+                auto choices = GameButtons();
+                if (main().enabled() && main().start->enabled()) choices.push_back(main().start);
+                if (!choices.empty()) Press(*choices[Pick(static_cast<int>(choices.size()))]);
+            }
+            if (HasFatalFailure()) return;
+            const bool paying = main().payout.PayingWin();
+            const bool repeat = main().T("yes_no").enabled();
+            Run(std::uniform_int_distribution<int>(20, 400)(player_));
+            CheckMoney("time after a game button", false, true, paying, repeat);
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(Idle() || GameOver() || g().exiting == 1)
+            << "the game's own buttons never led back to START" << Running();
+    }
 
     std::vector<Form*> SideWindows() {
         return {&game->entername(), &game->highscore(), &game->statistics(),
@@ -131,8 +231,10 @@ protected:
                 << "credits " << credits_ << " -> " << credits << ", bank " << bank_ << " -> "
                 << bank << ", paid " << paid << where;
         }
+        // Only a repeat may take the credits below 0 (float leftovers aside);
+        // what it leaves there stays until a transfer or a new game.
         if (!repeat_before) {
-            ASSERT_GE(credits, -1e-6) << where;
+            ASSERT_GE(credits, std::min(credits_, 0.0) - 1e-4) << where;
         }
         ASSERT_GE(bank, -1e-6) << where;
         if (!Near(in, in_) || !Near(out, out_)) percentage_stale_ = false;
@@ -183,6 +285,11 @@ protected:
         Baseline();
     }
 
+    std::string Buttons() {
+        std::string s;
+        for (Control* c : GameButtons()) s += " " + c->form().name() + "." + c->name();
+        return s;
+    }
     std::string Running() {
         std::string s;
         for (const auto& t : main().timers())
@@ -196,7 +303,7 @@ protected:
                " ready " + main().spinInReady + " all " + main().spinInAll + " held " +
                main().heldReel1 + main().heldReel2 + main().heldReel3 + " display '" +
                main().displayline->text() + "' main enabled " + std::to_string(main().enabled()) +
-               "\n presses:" + log_;
+               " buttons" + Buttons() + "\n presses:" + log_;
     }
 
     // One random input, or none.
@@ -229,9 +336,28 @@ TEST_P(RandomPlayer, AlwaysComesBackToStartAndTheMoneyAddsUp) {
         g().hiScore[9] = "0";
         Baseline();
     }
+    const bool low_money = GetParam() % 5 == 2;
+    if (low_money && g().bank < 0.90f) {
+        g().credits = 0;
+        g().bank = 0;
+        Baseline();
+    }
     for (int game_no = 0; game_no < kGames && !exited_; ++game_no) {
         game_no_ = game_no;
-        if (g().credits < 1) {
+        if (low_money) {
+            // Plays on the last coins: a few stakes in the credits and a
+            // little in the bank, topped up only once the game is over.
+            if (Broke()) {
+                static const float kBank[] = {0.90f, 0.95f, 1.00f, 1.10f};
+                g().bank = Add(g().bank, kBank[Pick(4)]);
+                Baseline();
+                ChooseMenu("inscoinmenu");
+                if (HasFatalFailure()) return;
+                Run(1000);
+                CheckMoney("insert coin", false, true, false);
+                if (HasFatalFailure()) return;
+            }
+        } else if (g().credits < 1) {
             g().credits = 10;
             Baseline();
         }
@@ -245,9 +371,12 @@ TEST_P(RandomPlayer, AlwaysComesBackToStartAndTheMoneyAddsUp) {
             CheckMoney("time", false, true, paying, repeat);
             if (HasFatalFailure()) return;
             ASSERT_EQ(host.quits, 0) << "the program ended by itself" << Running();
-            idle = Idle();
+            idle = Idle() || (low_money && GameOver());
             if (idle) break;
             Act();
+            if (HasFatalFailure()) return;
+            // Now and then the player waits for the machine to offer a way on.
+            if (Pick(40) == 0 && !exited_) GoQuiet();
             if (HasFatalFailure()) return;
         }
         host.sounds.clear();
