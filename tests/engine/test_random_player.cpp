@@ -115,9 +115,11 @@ protected:
     // Something left for the player that leads on, or a game over for want
     // of money.
     bool WayOn() {
-        if (g().exiting == 1 || Broke() || NeedsTransfer()) return true;
+        if (g().exiting == 1) return true;
         if (main().enabled() && main().start->enabled()) return true;
-        return !GameButtons().empty();
+        if (!GameButtons().empty()) return true;
+        // Nothing may run on with no way on: a transfer's START would not play.
+        return (NeedsTransfer() || Broke()) && main().enabled() && !Busy();
     }
     bool Busy() {
         return main().spin.ReelsOrMetersBusy() || main().payout.TransferRunning() ||
