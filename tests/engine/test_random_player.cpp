@@ -141,8 +141,9 @@ protected:
             if (HasFatalFailure()) return;
         }
         ASSERT_TRUE(WayOn()) << "nothing left to press after a quiet minute" << Running();
-        // Only the game's own buttons from here.
-        for (int step = 0; step < 400 && !Idle() && !GameOver() && !exited_; ++step) {
+        // Only the game's own buttons from here (as long as the main loop
+        // allows: a jackpot and its repeats pay out for minutes).
+        for (int step = 0; step < 4000 && !Idle() && !GameOver() && !exited_; ++step) {
             if (NeedsTransfer() && !Busy()) {
                 Press(*main().transfer);
             } else if (Pick(2) == 0) {
