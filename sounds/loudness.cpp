@@ -4,23 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "biquad.h"
+
 namespace bj::sound {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    double Step(double x) {
-        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = y;
-        return y;
-    }
-};
+using Biquad = BiquadSection;
 
 // The two stages of the K weighting (a head-shaped high shelf and a low cut),
 // designed for this sample rate from their analogue prototypes.

@@ -112,7 +112,10 @@ void AddBell(Sound& sound, const Bell& b) {
     }
 }
 
-Biquad::Biquad(Kind kind, double freq, double q) {
+namespace {
+
+BiquadSection Design(Biquad::Kind kind, double freq, double q) {
+    using Kind = Biquad::Kind;
     const double w = 2.0 * kPi * freq / kRate;
     const double alpha = std::sin(w) / (2.0 * q);
     const double c = std::cos(w);
@@ -135,21 +138,12 @@ Biquad::Biquad(Kind kind, double freq, double q) {
             break;
     }
     const double a0 = 1.0 + alpha;
-    b0_ = b0 / a0;
-    b1_ = b1 / a0;
-    b2_ = b2 / a0;
-    a1_ = -2.0 * c / a0;
-    a2_ = (1.0 - alpha) / a0;
+    return {b0 / a0, b1 / a0, b2 / a0, -2.0 * c / a0, (1.0 - alpha) / a0};
 }
 
-double Biquad::Step(double x) {
-    const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
-    x2_ = x1_;
-    x1_ = x;
-    y2_ = y1_;
-    y1_ = y;
-    return y;
-}
+}  // namespace
+
+Biquad::Biquad(Kind kind, double freq, double q) : BiquadSection(Design(kind, freq, q)) {}
 
 void AddNoise(Sound& sound, Rng& rng, const Noise& n) {
     Biquad filter(n.filter, n.filter_freq, n.filter_q);

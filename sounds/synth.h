@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "biquad.h"
 #include "loudness.h"
 #include "runtime/sound_catalogue.h"
 
@@ -78,15 +79,10 @@ struct Bell {
 void AddBell(Sound& sound, const Bell& bell);
 
 // Second-order filter (RBJ cookbook forms).
-class Biquad {
+class Biquad : public BiquadSection {
 public:
     enum class Kind { kLowPass, kHighPass, kBandPass };
     Biquad(Kind kind, double freq, double q);
-    double Step(double x);
-
-private:
-    double b0_ = 0, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
-    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
 struct Noise {
