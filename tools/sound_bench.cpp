@@ -73,6 +73,24 @@ void PostMix(void*, Uint8* stream, int len) {
     }
 }
 
+// Plays `file` and waits up to a second for its first audible samples to be
+// mixed; the delay in microseconds, or a negative value if it was never heard.
+double PlayUntilHeard(bj::SoundPlayer& player, const std::string& file) {
+    g_heard_at.store(0);
+    g_armed.store(true, std::memory_order_release);
+    const auto t0 = Clock::now();
+    player.Play(file);
+    while (g_heard_at.load(std::memory_order_acquire) == 0 &&
+           Clock::now() - t0 < std::chrono::seconds(1)) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    g_armed.store(false);
+    const std::int64_t heard = g_heard_at.load();
+    if (heard == 0) return -1;
+    const auto t_heard = Clock::time_point(Clock::duration(heard));
+    return std::chrono::duration<double, std::micro>(t_heard - t0).count();
+}
+
 std::vector<std::string> WavFiles(const fs::path& folder) {
     std::vector<std::string> files;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -196,22 +214,12 @@ int main(int argc, char** argv) {
         Mix_HaltChannel(-1);
         // Sleep a varying part of a buffer so calls land all over the period.
         std::this_thread::sleep_for(std::chrono::microseconds(40000 + 997 * (trial % 13)));
-        g_heard_at.store(0);
-        g_armed.store(true, std::memory_order_release);
-        const auto t0 = Clock::now();
-        player.Play(files[static_cast<std::size_t>(trial) % files.size()]);
-        while (g_heard_at.load(std::memory_order_acquire) == 0 &&
-               Clock::now() - t0 < std::chrono::seconds(1)) {
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        const std::int64_t heard = g_heard_at.load();
-        if (heard == 0) {
+        const double us =
+            PlayUntilHeard(player, files[static_cast<std::size_t>(trial) % files.size()]);
+        if (us < 0)
             ++lost;
-            g_armed.store(false);
-            continue;
-        }
-        const auto t_heard = Clock::time_point(Clock::duration(heard));
-        delay.push_back(std::chrono::duration<double, std::micro>(t_heard - t0).count());
+        else
+            delay.push_back(us);
     }
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
@@ -233,23 +241,13 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         // The mixer keeps its post-mix hook across closing and opening.
         Mix_SetPostMix(PostMix, nullptr);
-        g_heard_at.store(0);
-        g_armed.store(true, std::memory_order_release);
-        const auto t0 = Clock::now();
-        player.Play(files[static_cast<std::size_t>(trial) % files.size()]);
-        while (g_heard_at.load(std::memory_order_acquire) == 0 &&
-               Clock::now() - t0 < std::chrono::seconds(1)) {
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        g_armed.store(false);
+        const double us =
+            PlayUntilHeard(player, files[static_cast<std::size_t>(trial) % files.size()]);
         Mix_SetPostMix(nullptr, nullptr);
-        const std::int64_t heard = g_heard_at.load();
-        if (heard == 0) {
+        if (us < 0)
             ++lost;
-            continue;
-        }
-        const auto t_heard = Clock::time_point(Clock::duration(heard));
-        wake.push_back(std::chrono::duration<double, std::micro>(t_heard - t0).count());
+        else
+            wake.push_back(us);
     }
     if (!wake.empty()) Print("Play after sleep -> first audible samples", wake);
     if (lost) std::printf("%d wake-up trials never heard within 1 s\n", lost);
