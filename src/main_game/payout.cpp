@@ -77,9 +77,7 @@ void Payout::PayRestAtOnce() {
     if (payStep_ <= 1) g.lastWin = g.winAmount;
     // Bounded: a win can never need more than a few hundred steps.
     for (int step = 0; step < 100000 && g.winAmount > 0.15f; ++step) PayStep(false);
-    payStep_ = 1;
-    payEndStep_ = 0;
-    wintobank_->SetEnabled(false);
+    EndWinToBank();
     m_.meters.ShowMeters();
 }
 
@@ -160,9 +158,7 @@ void Payout::PaidTick() {
             m_.meters.ShowMeters();
             break;
         case 10:
-            payStep_ = 1;
-            payEndStep_ = 0;
-            wintobank_->SetEnabled(false);
+            EndWinToBank();
             m_.meters.ShowMeters();
             if (g.credits > 0.10f) m_.start->SetEnabled(true);
             m_.reels.DrawAll();
