@@ -49,13 +49,11 @@ void Payout::banktocredits_Timer() {
     General& g = m_.g();
     transferStep_ = static_cast<std::int16_t>(transferStep_ + 1);
     if (transferStep_ >= 1 && transferStep_ <= 4) {
-        // A transfer may start from 0.90: the last step moves only what is
-        // left, so the bank never goes below 0.
-        const double step = g.bank >= 0.25f ? 0.25 : (g.bank > 0 ? static_cast<double>(g.bank) : 0);
-        if (step <= 0) return;
+        // Always a whole pound in four quarters: a transfer may start from
+        // 0.90, so the bank can end up to 0.10 below 0, the machine's gift.
         m_.PlaySound(SoundId::kWin2Bank);
-        g.bank = step == 0.25 ? Sub(g.bank, 0.25) : 0.0f;
-        g.credits = Add(g.credits, step);
+        g.bank = Sub(g.bank, 0.25);
+        g.credits = Add(g.credits, 0.25);
         m_.meters.ShowMeters();
     } else if (transferStep_ == 5) {
         banktocredits_->SetEnabled(false);

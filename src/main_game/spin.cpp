@@ -61,8 +61,8 @@ void Spin::StartGame() {
     // Once the player has left the game nothing more is played.
     if (g.exiting == 1) return;
     const bool spin_in = m_.spinInReady == "true" && g.credits > 0;
-    // A stake is 25p: credits below it (the rest of a bank moved by a
-    // transfer leaves such amounts) play nothing rather than go negative.
+    // A stake is 25p: credits below it play nothing rather than go negative
+    // (a float leftover just under 0.25 still counts as a whole stake).
     const bool paid = !spin_in && WholePence(g.credits) >= 0.25;
     // With no credits yet while a transfer is on its way, keep the button for
     // when the first 25p arrives.

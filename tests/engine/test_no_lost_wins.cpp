@@ -358,15 +358,5 @@ TEST_F(TransferCut, TheExitPaysTheRestOfAWinOnItsWay) {
     }
 }
 
-TEST_F(TransferCut, ATransferFromNinetyPenceStopsAtAnEmptyBank) {
-    g().bank = 0.90f;
-    g().credits = 0;
-    Click(*main().transfer);
-    Run(500);
-    EXPECT_FLOAT_EQ(g().bank, 0.0f);
-    EXPECT_NEAR(g().credits, 0.90f, 1e-6);
-    EXPECT_TRUE(main().transfer->enabled());
-}
-
 }  // namespace
 }  // namespace bj::testing

@@ -226,6 +226,78 @@ TEST_F(PayoutTest, TransferMovesAPoundInFourStepsAndExplainsWhenItCannot) {
     EXPECT_TRUE(main().payout.TransferRunning());
 }
 
+TEST_F(PayoutTest, ATransferAlwaysMovesAWholePoundEvenFromNinetyPence) {
+    // From 0.90 up the bank gives a whole pound, in four quarters: what it
+    // lacks of the pound it owes, below 0.
+    struct Case {
+        float bank;
+        const char* lines[4];
+    };
+    const Case cases[] = {
+        {0.90f,
+         {" 0.65                0.25", " 0.40                0.50", " 0.15                0.75",
+          " -0.10               1.00"}},
+        {0.95f,
+         {" 0.70                0.25", " 0.45                0.50", " 0.20                0.75",
+          " -0.05               1.00"}},
+        {0.99f,
+         {" 0.74                0.25", " 0.49                0.50", " 0.24                0.75",
+          " -0.01               1.00"}},
+        {1.00f,
+         {" 0.75                0.25", " 0.50                0.50", " 0.25                0.75",
+          " 0.00                1.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bank);
+        g().bank = c.bank;
+        g().credits = 0;
+        host.sounds.clear();
+        Menu("inscoinmenu");
+        for (const char* line : c.lines) {
+            Tick();
+            EXPECT_EQ(Display(), line);
+        }
+        EXPECT_EQ(host.CountSound("win2bank.wav"), 4);
+        EXPECT_EQ(host.sounds.size(), 4u);
+        Tick();
+        EXPECT_TRUE(main().transfer->enabled());
+        EXPECT_NEAR(g().bank, c.bank - 1.0f, 1e-6);
+        EXPECT_FLOAT_EQ(g().credits, 1.0f);
+    }
+}
+
+TEST_F(PayoutTest, TheLastPoundPlaysFourGamesThenTheGameIsOver) {
+    // A player down to 0.90 in the bank and nothing in the credits.
+    g().bank = 0.90f;
+    g().credits = 0;
+    main().start->SetEnabled(false);
+    Menu("inscoinmenu");
+    Run(500);
+    for (int game_no = 1; game_no <= 4; ++game_no) {
+        SCOPED_TRACE(game_no);
+        ASSERT_TRUE(main().start->enabled());
+        host.draws = {5, 6, 7};  // a losing line
+        Click(*main().start);
+        Run(10000);  // the spin, and whatever offers it leaves
+        EXPECT_FLOAT_EQ(g().credits, 1.0f - 0.25f * static_cast<float>(game_no));
+    }
+    EXPECT_FALSE(main().start->enabled());
+    EXPECT_TRUE(Shows(main().start, "startpicdark"));
+    EXPECT_EQ(Display(), " -0.10               0.00");
+    host.boxes.clear();
+    Menu("inscoinmenu");
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, "You have no credits to insert!  Start a new game!");
+    Click(*main().transfer);
+    EXPECT_EQ(host.boxes.size(), 2u);
+    EXPECT_FLOAT_EQ(g().bank, -0.10f);
+    // New is the way on.
+    host.answers = {MsgResult::Yes};
+    Menu("newgame");
+    EXPECT_TRUE(main().start->enabled());
+    EXPECT_FLOAT_EQ(g().credits, 10.0f);
+}
+
 TEST_F(PayoutTest, StartPressedBeforeTheFirstQuarterArrivesIsNotLost) {
     g().bank = 1.0f;
     g().credits = 0;

@@ -7,7 +7,8 @@
 // - a stake is booked in money in only when 0.25 left the credits at a start;
 // - money in and money out change only with a stake or a 20p pay-out step,
 //   and a pay-out step moves its 20p into the bank;
-// - a transfer never takes the credits or the bank below 0;
+// - a transfer never takes the credits below 0, and the bank only when it
+//   started from 0.90 to 0.99 (a whole pound always moves), by at most 0.10;
 // - the payout percentage is money out / money in.
 // Now and then the player stops pressing: after a quiet minute something must
 // still lead on (START, an offer's or the board's buttons, the transfer when
@@ -15,9 +16,11 @@
 // pressing only those must then bring START back. One seed in five plays on
 // its last coins, topped up through Insert Coin only once the game is over.
 //
-// The suite plays 200 seeds; BJ_RANDOM_SEEDS=2000 (or any count) plays more.
+// The suite plays 200 seeds; BJ_RANDOM_SEEDS=2000 (or any count) plays more,
+// and prints at the end how often the money checks ran and what they saw.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -58,6 +61,25 @@ protected:
     int unbooked_stakes_ = 0;
     // A statistics reset leaves the percentage until the next refresh.
     bool percentage_stale_ = false;
+    // The bank when the last transfer began.
+    double transfer_from_ = 0;
+
+    // What the money checks saw over all seeds.
+    struct Tally {
+        long checks = 0, transfers = 0, short_bank_transfers = 0;
+        double lowest_bank = 0;
+    };
+    static Tally& tally() {
+        static Tally t;
+        return t;
+    }
+    static void TearDownTestSuite() {
+        const Tally& t = tally();
+        std::printf(
+            "Random player: %ld money checks, %ld transfers (%ld from a bank of 0.90 to 0.99), "
+            "lowest bank %.2f\n",
+            t.checks, t.transfers, t.short_bank_transfers, t.lowest_bank);
+    }
 
     bool Idle() {
         MainForm& m = main();
@@ -239,7 +261,17 @@ protected:
         if (!repeat_before) {
             ASSERT_GE(credits, std::min(credits_, 0.0) - 1e-4) << where;
         }
-        ASSERT_GE(bank, -1e-6) << where;
+        // The bank goes below 0 only by a transfer that began at 0.90 to 0.99,
+        // and no further than that pound takes it.
+        if (bank < bank_ - 1e-6 && bank < -1e-6) {
+            ASSERT_TRUE(transfer_from_ >= 0.90f && transfer_from_ < 1.0 - 1e-6)
+                << "bank " << bank_ << " -> " << bank << " with no transfer from 0.90 to 0.99"
+                << where;
+            ASSERT_GE(bank, transfer_from_ - 1.0 - 1e-4) << where;
+        }
+        ASSERT_GE(bank, -0.10 - 1e-4) << where;
+        ++tally().checks;
+        tally().lowest_bank = std::min(tally().lowest_bank, bank);
         if (!Near(in, in_) || !Near(out, out_)) percentage_stale_ = false;
         if (!percentage_stale_ && in > 0 && out > 0) {
             ASSERT_NEAR(g().payoutPercent, out / in * 100.0, 1e-3 * std::fabs(out / in * 100.0))
@@ -258,7 +290,7 @@ protected:
                                                  "J\xC3\xBCrgen"};
             game->runtime().Dispatch([&] { game->entername().text1->SetText(kNames[Pick(5)]); });
         }
-        Click(c);
+        ClickNotingTransfer([&] { Click(c); });
         if (reset) {
             percentage_stale_ = true;
             Baseline();
@@ -269,10 +301,22 @@ protected:
         CheckMoney("press", start, false, false);
     }
 
+    // Notes the bank a transfer starts from.
+    template <typename F>
+    void ClickNotingTransfer(F click) {
+        const bool running = main().payout.TransferRunning();
+        const double bank = g().bank;
+        click();
+        if (running || !main().payout.TransferRunning()) return;
+        transfer_from_ = bank;
+        ++tally().transfers;
+        if (bank < 1.0 - 1e-6) ++tally().short_bank_transfers;
+    }
+
     void ChooseMenu(const std::string& item) {
         Note("menu." + item);
         if (item == "newgame") host.answers = {Pick(2) ? MsgResult::Yes : MsgResult::No};
-        Menu(item);
+        ClickNotingTransfer([&] { Menu(item); });
         host.answers.clear();
         if (item == "newgame") {
             Baseline();

@@ -198,8 +198,8 @@ TEST_F(SpinTest, TooFewCreditsDisablesStartAndDoesNothingElse) {
 }
 
 TEST_F(SpinTest, CreditsShortOfAStakePlayNothing) {
-    // A transfer of the bank's last 0.90 or 0.95 leaves 0.15 or 0.20 after the
-    // whole stakes; START may still be lit for them.
+    // Credits short of a stake (START may still be lit for them) never go
+    // below 0 for a game.
     for (const float credits : {0.15f, 0.20f}) {
         SCOPED_TRACE(credits);
         Ready();
