@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libsdl2-mixer-dev
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsdl2-mixer-dev
           libgtest-dev libgmock-dev fonts-dejavu-core libxcb1-dev libx11-dev locales
           clang-format)
 missing=()
