@@ -96,8 +96,7 @@ void BoardExit::jackpottimer_Timer() {
     exitTick_ = static_cast<std::int16_t>(exitTick_ + 1);
 }
 
-void BoardExit::AddRoundUp(Money win, int pence) {
-    if (win <= 0) return;
+void BoardExit::AddRoundUp(int pence) {
     if (pence % 5 == 0) {
         for (int p = pence; p < 100; p += 5) roundUpBonus_ = Add(roundUpBonus_, 0.05);
     } else {
@@ -114,7 +113,7 @@ void BoardExit::exittimer_Timer() {
     if (pence != 0 && g.winAmount > 0) {
         exittimer_->SetEnabled(false);
         exitTick_ = 1;
-        AddRoundUp(g.winAmount, pence);
+        AddRoundUp(pence);
         bonus_win_->SetEnabled(true);
         return;
     }

@@ -35,7 +35,7 @@ private:
     void bonus_win_Timer();
 
     // Builds the pence round-up of a win into roundUpBonus_.
-    void AddRoundUp(Money win, int pence);
+    void AddRoundUp(int pence);
 
     void Pattern(bool a);
 

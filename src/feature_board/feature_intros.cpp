@@ -1,7 +1,10 @@
 #include "feature_board/feature_intros.h"
 
+#include <iterator>
+
 #include "feature_board/feature_form.h"
 #include "main_game/main_form.h"
+#include "runtime/table_rows.h"
 
 namespace bj {
 namespace {
@@ -40,7 +43,7 @@ void KeepTitle(FeatureForm& f, const char* title) {
     f.displayline->SetText(title);
 }
 
-const IntroEntry kIntros[kBoardIntroCount] = {
+constexpr IntroEntry kIntros[] = {
     {BoardIntro::AddShots, "start_addshots", Shape::ColourFlash, "       * ADD SHOTS *", nullptr,
      [](FeatureForm& f) {
          f.PlaySound(SoundId::kHiLo);
@@ -132,6 +135,9 @@ const IntroEntry kIntros[kBoardIntroCount] = {
          HandOver(f, ReelIntro::WinStreak);
      }},
 };
+// The intros are looked up by their id: each row sits at its id's index.
+static_assert(std::size(kIntros) == kBoardIntroCount);
+static_assert(RowsFollowTheirIds(kIntros), "an intro row is out of its BoardIntro place");
 
 const IntroEntry& Entry(BoardIntro intro) {
     return kIntros[static_cast<int>(intro)];

@@ -27,8 +27,12 @@ Money PayTable::LineWin(const std::string& s1, const std::string& s2, const std:
         return 0;
     }
     // Any mix of bars that is not three alike pays 1.60.
-    if (IsBar(s1) && IsBar(s2) && IsBar(s3)) return 1.60f;
+    if (IsBarLine(s1, s2, s3)) return 1.60f;
     return 0;
+}
+
+bool PayTable::IsBarLine(const std::string& s1, const std::string& s2, const std::string& s3) {
+    return IsBar(s1) && IsBar(s2) && IsBar(s3);
 }
 
 bool PayTable::IsThreeInARow(int p1, int p2, int p3) {

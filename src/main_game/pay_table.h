@@ -16,6 +16,8 @@ public:
 
     // The pay-table amount of a line of three symbol names; 0 for no win.
     static Money LineWin(const std::string& s1, const std::string& s2, const std::string& s3);
+    // Three bars of any colours.
+    static bool IsBarLine(const std::string& s1, const std::string& s2, const std::string& s3);
     // Three badge stops, not all the same stop.
     static bool IsThreeInARow(int p1, int p2, int p3);
 

@@ -23,8 +23,10 @@ public:
     bool TransferRunning() const;
     // Ends a running transfer where it stands (a new game, the exit).
     void EndTransfer();
-    // Starts paying the win into the bank; true until the pay-out has ended.
+    // Starts paying winAmount into the bank, 20p a tick, from the first flash
+    // of the win (a pay-out already running goes on where it stands).
     void BeginWinToBank();
+    // True from BeginWinToBank until the pay-out has ended.
     bool PayingWin() const;
     // Ends a pay-out where it stands: what is left of the win stays unpaid, and
     // the next pay-out starts from its beginning.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "main_game/main_form.h"
+#include "main_game/pay_table.h"
 #include "main_game/reel_strip.h"
 #include "runtime/image_ids.h"
 
@@ -31,8 +32,9 @@ struct Line {
     const char* symbol[3];
 };
 
-// Lines 1..7 of the win spins and the win streak (the same symbols), and the
-// wins each pays.
+// Lines 1..7 of the win spins and the win streak (the same symbols). The win
+// streak pays a line what the pay table pays it; the win spins pay their own
+// amounts.
 constexpr Line kSpinLines[8] = {{{"", "", ""}},
                                 {{"cherry", "cherry", "cherry"}},
                                 {{"gbar", "rbar", "ybar"}},
@@ -42,7 +44,6 @@ constexpr Line kSpinLines[8] = {{{"", "", ""}},
                                 {{"ybar", "ybar", "ybar"}},
                                 {{"rbar", "rbar", "rbar"}}};
 constexpr double kWinSpinsWin[8] = {0, 1.00, 2.00, 3.00, 4.00, 5.00, 5.00, 8.00};
-constexpr double kWinStreakWin[8] = {0, 1.00, 1.60, 2.00, 1.60, 7.00, 10.00, 15.00};
 
 // Lines 1..6 of the bar spinner.
 constexpr Line kBarLines[7] = {{{"", "", ""}},
@@ -193,7 +194,10 @@ void FeatureSpins::StopWinSpinsReel3() {
 
 void FeatureSpins::StopWinStreakReel3() {
     General& g = m_.g();
-    if (ShowLineSymbol(3, false)) g.winAmount = static_cast<Money>(kWinStreakWin[featureSymbol_]);
+    if (ShowLineSymbol(3, false)) {
+        const auto& line = kSpinLines[featureSymbol_];
+        g.winAmount = PayTable::LineWin(line.symbol[0], line.symbol[1], line.symbol[2]);
+    }
     m_.streakTotal = Add(m_.streakTotal, g.winAmount);
     m_.payout.BeginWinToBank();
 }
@@ -201,16 +205,11 @@ void FeatureSpins::StopWinStreakReel3() {
 void FeatureSpins::StopBarSpinnerReel3() {
     General& g = m_.g();
     ShowLineSymbol(3, true);
-    const std::string& a = g.reelSymbol1;
-    const std::string& b = g.reelSymbol2;
-    const std::string& c = g.reelSymbol3;
-    auto bar = [](const std::string& s) { return s == "gbar" || s == "ybar" || s == "rbar"; };
-    if (bar(a) && bar(b) && bar(c)) {
-        if (a == b && b == c)
-            g.winAmount = a == "gbar" ? 7.00f : a == "ybar" ? 10.00f : 15.00f;
-        else
-            g.winAmount = 1.60f;
-    }
+    // The names on the line as they now stand (an index out of the table set
+    // none): three bars pay what the pay table pays them, anything else
+    // leaves the win as it was.
+    if (PayTable::IsBarLine(g.reelSymbol1, g.reelSymbol2, g.reelSymbol3))
+        g.winAmount = PayTable::LineWin(g.reelSymbol1, g.reelSymbol2, g.reelSymbol3);
     m_.payout.BeginWinToBank();
 }
 

@@ -1,7 +1,10 @@
 #include "reel_features/reel_intros.h"
 
+#include <iterator>
+
 #include "main_game/main_form.h"
 #include "runtime/image_ids.h"
+#include "runtime/table_rows.h"
 
 namespace bj {
 namespace {
@@ -19,7 +22,7 @@ struct IntroEntry {
     Action action;  // at the last step, after the intro's timer stopped
 };
 
-const IntroEntry kIntros[kReelIntroCount] = {
+constexpr IntroEntry kIntros[] = {
     {ReelIntro::BarSpinner, "start_barspinner", Shape::Silent, nullptr,
      [](MainForm& m) {
          m.featureSpins.SetupBarSpinner();
@@ -93,6 +96,9 @@ const IntroEntry kIntros[kReelIntroCount] = {
          m.stopper->SetEnabled(false);
      }},
 };
+// The intros are looked up by their id: each row sits at its id's index.
+static_assert(std::size(kIntros) == kReelIntroCount);
+static_assert(RowsFollowTheirIds(kIntros), "an intro row is out of its ReelIntro place");
 
 }  // namespace
 

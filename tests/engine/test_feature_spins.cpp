@@ -192,6 +192,32 @@ TEST_F(FeatureSpinTest, WinStreakSpinAddsToTheStreakAndPaysAtOnce) {
     EXPECT_TRUE(main().T("start_repeatchance").enabled());
 }
 
+TEST_F(FeatureSpinTest, WinStreakLinesPayWhatThePayTablePays) {
+    struct Spin {
+        int line;
+        const char* symbol;  // nullptr: the mixed bars gbar, rbar, ybar
+        float win;
+    };
+    const Spin spins[] = {{1, "cherry", 1.00f}, {2, nullptr, 1.60f}, {3, "melon", 2.00f},
+                          {4, "grape", 1.60f},  {5, "gbar", 7.00f},  {6, "ybar", 10.00f},
+                          {7, "rbar", 15.00f}};
+    for (const Spin& s : spins) {
+        SCOPED_TRACE(s.line);
+        main().streakTotal = 0;
+        host.draws = {s.line};
+        HandOver(ReelIntro::WinStreak, "winstreak", 0);
+        RunToPayOut();
+        if (s.symbol)
+            ExpectLine(s.symbol, s.symbol, s.symbol);
+        else
+            ExpectLine("gbar", "rbar", "ybar");
+        EXPECT_EQ(g().winAmount, s.win);
+        EXPECT_EQ(main().streakTotal, s.win);
+        RunUntil([&] { return !main().payout.PayingWin(); });
+        main().repeatChance.End();
+    }
+}
+
 TEST_F(FeatureSpinTest, WinSpinsInAGapBeforeAnyFeatureSpinPayNothing) {
     // The percentage is worked out again after every spin: the totals keep it
     // in the gap.
