@@ -221,6 +221,19 @@ protected:
         rec.Line("state " + StateText(g()) + " #" + StateHash(g()) + " (" + why + ")");
     }
 
+    // A sequence of the machine window runs: every role but the ambient one.
+    bool MainBusy() {
+        return main().AnyRunning(TimerRole::Sequence) || main().AnyRunning(TimerRole::ReelSpin) ||
+               main().AnyRunning(TimerRole::Offer);
+    }
+    static std::string Running(const Form& f) {
+        std::string names;
+        for (const auto& t : f.timers())
+            if (t->enabled() && t->role() != TimerRole::Ambient)
+                names += (names.empty() ? "" : ", ") + t->name();
+        return names;
+    }
+
     bool Idle() {
         MainForm& m = main();
         return !board().loaded() && m.enabled() && m.start->enabled() &&
@@ -326,9 +339,17 @@ protected:
             g().credits = static_cast<Money>(amount);
             rec.Line("credits set " + Fixed(amount));
         } else if (verb == "board") {
-            // Opens the board as after a win of the given amount.
+            // Opens the board as after a win of the given amount. A win comes
+            // only from a game that has ended, so a script that opens the board
+            // while the board is open or a sequence still owns the reels, the
+            // meters or the board (the super hold ends at START) records what
+            // no player can see.
             double amount = 0;
             args >> amount;
+            if (board().loaded()) FAIL() << line << ": the board is already open";
+            if (MainBusy())
+                FAIL() << line << ": " << Running(main()) << " still running (play on until"
+                       << " START is back)";
             g().winAmount = static_cast<Money>(amount);
             rec.Line("win set " + Fixed(amount));
             main().entry.Begin();
