@@ -174,6 +174,49 @@ public:
     Recorder* recorder = nullptr;
 };
 
+// The fields of an evening's game line ("12750 game 12 stops 15,5,5 win 0.00
+// bank 0.00 credits 7.00 #e976d47a") by name; empty for any other line.
+std::map<std::string, std::string> GameFields(const std::string& line) {
+    std::istringstream in(line);
+    std::string time, word, n;
+    if (!(in >> time >> word >> n) || word != "game") return {};
+    std::map<std::string, std::string> f{{"time", time}, {"game", n}};
+    for (std::string key; in >> key;) {
+        if (key[0] == '#') {
+            f["heard"] = key;
+        } else if (key == "refilled") {
+            f[key] = "yes";
+        } else if (key == "never") {
+            f["end"] = "never came back to START";
+            break;
+        } else {
+            in >> f[key];
+        }
+    }
+    return f;
+}
+
+// What moved between a recorded game line and the replayed one, for a player:
+// "game 57: stops 4,12,10 -> 4,12,11, bank 2.00 -> 0.00". Empty when the two
+// lines are not the same game's.
+std::string GameMoved(const std::string& golden, const std::string& now) {
+    auto was = GameFields(golden), is = GameFields(now);
+    if (was.empty() || is.empty() || was["game"] != is["game"]) return "";
+    std::string what;
+    auto add = [&](const std::string& text) { what += (what.empty() ? "" : ", ") + text; };
+    for (const char* key : {"end", "stops", "win", "bank", "credits", "refilled"})
+        if (was[key] != is[key])
+            add(std::string(key) + " " + (was[key].empty() ? "-" : was[key]) + " -> " +
+                (is[key].empty() ? "-" : is[key]));
+    if (was["time"] != is["time"]) add("ended at " + was["time"] + " ms -> " + is["time"] + " ms");
+    if (what.empty())
+        what =
+            "the same stops, win and meters, but what it showed and sounded or the exact"
+            " state it left differs (" +
+            was["heard"] + " -> " + is["heard"] + ")";
+    return "game " + was["game"] + " is the first game that moved: " + what;
+}
+
 fs::path GoldenDir() {
     return fs::path(BJ_GOLDEN_DIR);
 }
@@ -221,6 +264,19 @@ protected:
         rec.Line("state " + StateText(g()) + " #" + StateHash(g()) + " (" + why + ")");
     }
 
+    // A sequence of the machine window runs: every role but the ambient one.
+    bool MainBusy() {
+        return main().AnyRunning(TimerRole::Sequence) || main().AnyRunning(TimerRole::ReelSpin) ||
+               main().AnyRunning(TimerRole::Offer);
+    }
+    static std::string Running(const Form& f) {
+        std::string names;
+        for (const auto& t : f.timers())
+            if (t->enabled() && t->role() != TimerRole::Ambient)
+                names += (names.empty() ? "" : ", ") + t->name();
+        return names;
+    }
+
     bool Idle() {
         MainForm& m = main();
         return !board().loaded() && m.enabled() && m.start->enabled() &&
@@ -244,15 +300,18 @@ protected:
         return false;
     }
 
-    // An evening: `games` games from START to START, one summary line every ten
-    // games (the state and a hash of everything heard meanwhile).
+    // An evening: `games` games from START to START, one line for each game
+    // with what a player sees at its end (the reels' stops, the money it paid
+    // out, the bank and the credits) and a short hash of everything heard
+    // during it and of the exact state it left, so that a replay that moves
+    // names the first game that did.
     void Evening(int games) {
         rec.detailed = false;
-        int refills = 0;
         for (int n = 1; n <= games; ++n) {
-            if (g().credits < 1) {
+            const double out_before = g().moneyOut;
+            const bool refill = g().credits < 1;
+            if (refill) {
                 g().credits = 10;
-                ++refills;
                 rec.Line("refill");
             }
             Click(*main().start);
@@ -263,12 +322,13 @@ protected:
                 ADD_FAILURE() << "game " << n << " never came back to START";
                 break;
             }
-            if (n % 10 == 0 || n == games) {
-                State("game " + std::to_string(n));
-                rec.Note(std::to_string(now()) + " games " + std::to_string(n) + " " +
-                         StateText(g()) + " refills=" + std::to_string(refills) + " heard #" +
-                         rec.TakeHash());
-            }
+            State("game " + std::to_string(n));
+            std::ostringstream line;
+            line << now() << " game " << n << " stops " << g().reelPos1 << "," << g().reelPos2
+                 << "," << g().reelPos3 << " win " << Fixed(g().moneyOut - out_before) << " bank "
+                 << Fixed(g().bank) << " credits " << Fixed(g().credits)
+                 << (refill ? " refilled" : "") << " #" << rec.TakeHash().substr(0, 8);
+            rec.Note(line.str());
         }
         rec.detailed = true;
     }
@@ -326,9 +386,17 @@ protected:
             g().credits = static_cast<Money>(amount);
             rec.Line("credits set " + Fixed(amount));
         } else if (verb == "board") {
-            // Opens the board as after a win of the given amount.
+            // Opens the board as after a win of the given amount. A win comes
+            // only from a game that has ended, so a script that opens the board
+            // while the board is open or a sequence still owns the reels, the
+            // meters or the board (the super hold ends at START) records what
+            // no player can see.
             double amount = 0;
             args >> amount;
+            if (board().loaded()) FAIL() << line << ": the board is already open";
+            if (MainBusy())
+                FAIL() << line << ": " << Running(main()) << " still running (play on until"
+                       << " START is back)";
             g().winAmount = static_cast<Money>(amount);
             rec.Line("win set " + Fixed(amount));
             main().entry.Begin();
@@ -467,8 +535,11 @@ TEST_P(Golden, ReplayMatchesTheRecordedTimeline) {
         if (!more_a) la = "(end)";
         if (le != la) break;
     }
-    ADD_FAILURE() << name << ": the replay moved from line " << n << "\n  golden: " << le
-                  << "\n  now:    " << la << "\nwhole timeline: " << (dir / (name + ".golden"))
+    const std::string moved = GameMoved(le, la);
+    ADD_FAILURE() << name << ": "
+                  << (moved.empty() ? "the replay moved from line " + std::to_string(n) : moved)
+                  << "\n  golden: " << le << "\n  now:    " << la
+                  << "\nwhole timeline: " << (dir / (name + ".golden"))
                   << "\n(diff it with the golden file; if the change is meant, rewrite them"
                   << " with: cmake --build <build> --target update-golden)";
 }
