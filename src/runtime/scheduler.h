@@ -21,7 +21,8 @@ enum class TimerRole {
     // holds and cancel wait for the landing.
     ReelSpin,
     // A feature that waits for the player's presses (the super hold): START is
-    // its answer.
+    // its answer, so no press waits for it; but the reels are still the
+    // feature's, and a recorded session may not take the board while one runs.
     Offer,
 };
 

@@ -449,7 +449,7 @@ protected:
             game->runtime().SetObserver(&rec);
             game->Start();
             Run(KestrelForm::kTicks * 50);
-            // Sound on and slow reels, whatever the defaults are.
+            // Sound on, whatever the default is.
             g().soundSetting = "on";
             State("started");
         };
