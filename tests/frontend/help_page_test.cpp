@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <cstdlib>
 
@@ -86,6 +87,19 @@ TEST(HelpPage, OpensWithTheMachineOfANewGame) {
     const QImage cabinet = images.Own("cabinet").toImage();
     const QRect reel1(130, 171, 111, 259);
     EXPECT_GT(Distance(figure, reel1.topLeft() + QPoint(0, top), cabinet.copy(reel1)), 20.0);
+}
+
+// The money a game starts with, the transfer rule and the word on the printed
+// chart's mixed-BAR amount.
+TEST(HelpPage, StatesTheMoneyAsTheGamePlaysIt) {
+    const QString text = QTextDocumentFragment::fromHtml(ReadPage()).toPlainText().simplified();
+    EXPECT_TRUE(
+        text.contains(QString::fromUtf8("You start with \u00a310.00 in the credits (right of the "
+                                        "display) and nothing in the bank")));
+    EXPECT_TRUE(text.contains("The bank needs at least 90p"));
+    EXPECT_TRUE(
+        text.contains(QString::fromUtf8("The printed win chart shows \u00a31.20 for the mixed "
+                                        "BARs, but the machine pays \u00a31.60.")));
 }
 
 }  // namespace
