@@ -1,4 +1,5 @@
 #include "board_games_fixture.h"
+#include "runtime/image_ids.h"
 
 namespace bj::testing {
 namespace {
@@ -176,6 +177,46 @@ TEST_F(BonusTest, OutcomeIntrosSetUpTheirGames) {
     Run(300);  // the colours start from RED
     EXPECT_EQ(b.colourName, "RED");
     EXPECT_TRUE(Shows(b.stopfeature, "fstoplight"));
+}
+
+TEST_F(BonusTest, ColourMatchGivesTheStoppedColourSevenPicks) {
+    // Played from the pick: STOP after 1, 3 or 5 ticks of the cycle fixes RED,
+    // BLUE or GREEN. That colour gets 7 picks (down from 9 here), the others
+    // keep theirs, and its next shot may reach the top of its trail.
+    struct Case {
+        int ticks;
+        const char* name;
+        Colour code;
+        char trail;
+    };
+    const Case cases[] = {{1, "RED", FeatureForm::kRed, 'r'},
+                          {3, "BLUE", FeatureForm::kBlue, 'b'},
+                          {5, "GREEN", FeatureForm::kGreen, 'g'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenBoard();
+        FeatureForm& b = board();
+        g().payoutPercent = 95.0f;  // the picks set the reach of a shot
+        b.ladderLevel = 3;
+        b.redPicks = b.bluePicks = b.greenPicks = 9;
+        BonusWaiting();
+        host.draws = {6};
+        Click(*b.stopfeature);
+        ASSERT_GT(RunUntil(150, [&] { return b.bonusGame.ColourMatchRunning(); }), 0);
+        Run(c.ticks * 300);
+        Click(*b.stopfeature);
+        const std::int16_t* picks[] = {&b.redPicks, &b.bluePicks, &b.greenPicks};
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(*picks[k], &cases[k] == &c ? 7 : 9) << cases[k].name;
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(b.shot[k]->backColour(), c.code) << k;
+
+        host.draws = {13};
+        Click(*b.shoot);
+        Run(50 * Shots::kShotTicks);
+        EXPECT_TRUE(host.draws.empty());
+        Control* const* lamps = c.trail == 'r' ? b.red : c.trail == 'b' ? b.blue : b.green;
+        EXPECT_TRUE(lamps[13]->Shows(img::TrailLamp(c.trail, 13, true)));
+        Do([&] { b.Unload(); });
+    }
 }
 
 TEST_F(BonusTest, ColourMatchCyclesAndStopFixesTheColour) {

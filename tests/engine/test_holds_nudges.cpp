@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "main_game/reel_strip.h"
 
 namespace bj::testing {
 namespace {
@@ -76,6 +77,94 @@ TEST_F(HoldsTest, PairStreakOffersAndTheSpinIn) {
     EXPECT_EQ(main().pairStreak, 2);
     EXPECT_EQ(main().heldReel1, "no");
     EXPECT_TRUE(Shows(main().reel[1], "icp"));
+}
+
+TEST_F(HoldsTest, HoldAndCancelMoveTheStreakOneStepEach) {
+    // A pair held on two reels, the third free, raises the streak; 3 lines up
+    // the odd reel's spin-in. Cancel takes one step off and, with it, the
+    // spin-in the streak lined up, so the next START is paid. A BAD HOLD undone
+    // by cancel lines the all-reels spin-in up again whatever the streak was.
+    struct Case {
+        const char* what;
+        int streak;  // before the holds
+        bool dont_hold_any;
+        int p1, p2, p3;
+        std::vector<int> holds;
+        int held_streak;       // after the holds
+        int cancelled_streak;  // after cancel
+    };
+    const Case cases[] = {
+        {"one reel", 0, false, 7, 1, 2, {1}, 0, 0},
+        {"no pair", 1, false, 7, 1, 2, {1, 2}, 1, 0},
+        {"reels 1 and 3", 0, false, 7, 1, 7, {1, 3}, 1, 0},
+        {"bars on 2 and 3", 1, false, 2, 3, 6, {2, 3}, 2, 1},
+        {"three held", 1, false, 1, 4, 11, {1, 2, 3}, 2, 1},  // all three pair by "rry"
+        {"lines up", 2, false, 7, 7, 1, {1, 2}, 3, 2},
+        {"bad hold", 1, true, 7, 1, 7, {2}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start();
+        g().winAmount = 0;
+        Line(c.p1, c.p2, c.p3);
+        main().pairStreak = static_cast<std::int16_t>(c.streak);
+        main().holdsOffered = "yes";
+        if (c.dont_hold_any) main().spinInAll = main().spinInReady = "true";
+        host.sounds.clear();
+        for (int reel : c.holds) Click(*main().hold[reel]);
+        EXPECT_EQ(main().pairStreak, c.held_streak);
+        EXPECT_EQ(host.CountSound("okeydoke.wav"), c.held_streak == 3 ? 1 : 0);
+        EXPECT_EQ(main().T("letemspin").enabled(), c.held_streak == 3);
+        EXPECT_EQ(host.CountSound("badhold.wav"), c.dont_hold_any ? 1 : 0);
+
+        Click(*main().cancelbutton);
+        EXPECT_EQ(main().pairStreak, c.cancelled_streak);
+        EXPECT_EQ(host.sounds.back(), c.dont_hold_any ? "wand.wav" : "cancel.wav");
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_EQ(main().heldReel(r), "no") << r;
+            EXPECT_TRUE(main().reel[r]->Shows(strip::PictureAt(g().reelPos(r), strip::Look::Plain)))
+                << r;
+        }
+
+        // Only the undone BAD HOLD leaves a free start.
+        host.sounds.clear();
+        Click(*main().start);
+        const bool free_start = c.dont_hold_any;
+        EXPECT_FLOAT_EQ(g().credits, free_start ? 10.0f : 9.75f);
+        EXPECT_EQ(host.CountSound("like-it.wav"), free_start ? 1 : 0);
+        EXPECT_EQ(host.CountSound("start.wav"), free_start ? 0 : 1);
+    }
+}
+
+TEST_F(HoldsTest, APairOnTheLineOffersHoldsByTheStreak) {
+    // Reels 1 and 2 held on a pair through a paid spin (two held reels keep the
+    // streak over the start); the roll of 6 offers nothing, so only the pair
+    // can. Cherries count at streak 1 or 2; melons, jackpots and bells at 1.
+    struct Case {
+        int streak;
+        int stop;  // of the pair on reels 1 and 2
+        bool offered;
+    };
+    const Case cases[] = {{0, 1, false}, {1, 1, true}, {3, 1, false}, {1, 5, true},
+                          {1, 16, true}, {1, 7, true}, {2, 7, false}, {2, 16, false}};
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.streak) + " on stop " + std::to_string(c.stop);
+        Start();
+        g().reelSpeed = 1;
+        g().payoutPercent = 95;
+        Line(c.stop, c.stop, 2);
+        main().heldReel1 = main().heldReel2 = "yes";
+        main().pairStreak = static_cast<std::int16_t>(c.streak);
+        host.draws = {14, 6, 1};  // reel 3 on a pear, the hold roll, the nudge roll
+        host.sounds.clear();
+        Click(*main().start);
+        Run(1000);
+        EXPECT_TRUE(host.draws.empty()) << what;
+        EXPECT_EQ(g().reelSymbol3, "pear") << what;
+        EXPECT_TRUE(main().start->enabled()) << what;
+        EXPECT_EQ(main().holdsOffered == "yes", c.offered) << what;
+        EXPECT_EQ(host.CountSound("hold.wav"), c.offered ? 1 : 0) << what;
+    }
 }
 
 TEST_F(HoldsTest, BadHoldAndCancelLineTheAllReelsSpinInUpAgain) {

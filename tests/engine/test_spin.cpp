@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "main_game/reel_strip.h"
 
 namespace bj::testing {
 namespace {
@@ -186,6 +187,44 @@ TEST_F(SpinTest, ARedrawTakesAnotherDrawInTheSameCall) {
     SpinToEnd();
     EXPECT_EQ(g().reelPos3, 4);
     EXPECT_EQ(host.draws.size(), 0u);
+}
+
+TEST_F(SpinTest, ReelThreeCompletesAHeldPairOnlyAtStreakThree) {
+    // Reels 1 and 2 held on the same symbol, reel 3 drawn first onto it: drawn
+    // again unless the streak stands at 3 (as a New game leaves it after the
+    // streak lined up its spin-in, the pair then held again). Two bars that
+    // pair by name but differ are no same symbol: the mixed bars stand.
+    struct Case {
+        int streak;
+        int p1, p2;
+        int stop3;  // where reel 3 ends
+        float win;
+    };
+    const Case cases[] = {{0, 7, 7, 2, 0.0f},
+                          {1, 7, 7, 2, 0.0f},
+                          {2, 7, 7, 2, 0.0f},
+                          {3, 7, 7, 7, 5.0f},
+                          {1, 3, 6, 3, 1.60f}};
+    for (const Case& c : cases) {
+        const std::string what = "streak " + std::to_string(c.streak) + " on " +
+                                 std::to_string(c.p1) + ", " + std::to_string(c.p2);
+        Ready();
+        main().reels.SetStop(1, c.p1);
+        main().reels.SetStop(2, c.p2);
+        main().heldReel1 = main().heldReel2 = "yes";
+        main().heldReel3 = "no";
+        main().pairStreak = static_cast<std::int16_t>(c.streak);
+        // Reel 3's first draw lands on reel 1's stop, the second on a pear.
+        host.draws = {c.p1, 2};
+        Press();
+        SpinToEnd();
+        EXPECT_FLOAT_EQ(g().credits, 9.75f) << what;
+        EXPECT_EQ(g().reelPos3, c.stop3) << what;
+        EXPECT_TRUE(main().reel[3]->Shows(strip::PictureAt(c.stop3, strip::Look::Plain))) << what;
+        EXPECT_FLOAT_EQ(g().winAmount, c.win) << what;
+        EXPECT_EQ(main().entry.Running(), c.win > 0) << what;
+        host.draws.clear();
+    }
 }
 
 TEST_F(SpinTest, TooFewCreditsDisablesStartAndDoesNothingElse) {
