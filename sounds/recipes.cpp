@@ -58,11 +58,12 @@ Sound LikeIt() {
 }
 
 // The reel landing on its stop: a dull thump with a wooden knock in the
-// midrange that small speakers carry.
+// midrange that small speakers carry, over before the pay-out that may follow
+// the last reel.
 Sound ReelStop() {
-    Sound s(0.15);
+    Sound s(0.095);
     Rng rng(13);
-    Add(s, {.length = 0.14,
+    Add(s, {.length = 0.09,
             .freq = 150.0,
             .freq_end = 60.0,
             .gain = 0.45,
@@ -218,17 +219,17 @@ Sound Win2Bank() {
     return s;
 }
 
-// A short brass fanfare, over before the pay-out's first sound.
+// A short brass fanfare, over before the exit's round-up or pay-out.
 Sound Winner() {
-    Sound s(0.8);
+    Sound s(0.64);
     Note brass = Brass(0.3);
     AddTune(s, {{67, 0.0, 0.09}, {67, 0.1, 0.09}, {67, 0.2, 0.09}}, brass);
     brass.vibrato_rate = 5.5;
     brass.vibrato_depth = 0.008;
-    brass.env.release = 0.2;
-    AddTune(s, {{72, 0.3, 0.5}}, brass);
+    brass.env.release = 0.15;
+    AddTune(s, {{72, 0.3, 0.34}}, brass);
     brass.gain = 0.15;
-    AddTune(s, {{76, 0.3, 0.5}, {79, 0.3, 0.5}}, brass);
+    AddTune(s, {{76, 0.3, 0.34}, {79, 0.3, 0.34}}, brass);
     Filter(s, Kind::kLowPass, 3000.0);
     return s;
 }
