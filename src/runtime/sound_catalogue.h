@@ -4,15 +4,18 @@
 // file names from the list below, so a sound renamed or dropped here fails the
 // build or a test at once.
 //
-// Loudness categories. Each sound is levelled to its category's loudness
-// (K-weighted, over its loudest 400 ms; shorter sounds over their whole length)
-// with a peak ceiling of -1 dBFS, so the ones heard all the time never shout and
-// the rare big moments stand out:
-//   kTick    -20 LU  ticks and clicks heard at every spin, step and press
-//   kPrompt  -17 LU  prompts and jingles: offers, intros, answers
-//   kLose    -18 LU  the lose phrases: a letdown, never louder than a win
-//   kWin     -14 LU  wins and pay-outs
-//   kJackpot -11 LU  the jackpot, the loudest sound of the machine
+// Loudness categories. Each sound is levelled to its category's integrated
+// loudness by ITU-R BS.1770 (K-weighted, gated 400 ms blocks; a sound shorter
+// than a block counts as one block followed by silence, as it is heard), with a
+// peak ceiling of -1 dBFS, so the ones heard all the time never shout and the
+// rare big moments stand out:
+//   kTick    -20 LUFS  ticks and clicks heard at every spin, step and press
+//   kPrompt  -17 LUFS  prompts and jingles: offers, intros, answers
+//   kLose    -18 LUFS  the lose phrases: a letdown, never louder than a win
+//   kWin     -14 LUFS  wins and pay-outs
+//   kJackpot -11 LUFS  the jackpot, the loudest sound of the machine
+// sounds/loudness.h is the one measure: the generator levels by it,
+// tools/sound_levels reports it and the sound-set test checks it.
 //
 // `interval_ms` is the shortest time after which the game plays the next sound
 // of the same sequence (a timer tick, the end of a spin, the start button coming
@@ -122,7 +125,7 @@ inline std::string SoundFile(SoundId id) {
     return std::string(Info(id).stem) + ".wav";
 }
 
-// The loudness every sound of a category is levelled to (LU, K-weighted).
+// The integrated loudness every sound of a category is levelled to (LUFS).
 constexpr double TargetLoudness(SoundCategory c) {
     switch (c) {
         case SoundCategory::kTick:

@@ -1,12 +1,16 @@
 // The generated sound set measured against how the game plays it: every sound
 // of the catalogue exists, ends before the next sound of its sequence, sits at
-// its category's loudness without clipping, and carries on small speakers.
+// its category's loudness (ITU-R BS.1770 integrated loudness) without
+// clipping, and carries on small speakers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "loudness.h"
@@ -20,10 +24,8 @@ using bj::SoundCategory;
 
 struct Measured {
     bj::SoundInfo info;
-    double seconds;
-    double loudness;
-    double small_speaker;
-    double peak;
+    std::vector<double> samples;
+    bj::sound::Levels levels;
     int clipped;  // samples at full scale
 };
 
@@ -32,13 +34,12 @@ const std::vector<Measured>& SoundSet() {
         std::vector<Measured> out;
         for (const bj::SoundInfo& info : bj::kSoundCatalogue) {
             const fs::path path = fs::path(BJ_SOUNDS_DIR) / bj::SoundFile(info.id);
-            const auto samples = bj::sound::ReadWav(path.string());
+            auto samples = bj::sound::ReadWav(path.string());
             if (!samples) continue;
             const int clipped = static_cast<int>(std::count_if(
                 samples->begin(), samples->end(), [](double s) { return std::abs(s) >= 1.0; }));
-            out.push_back({info, static_cast<double>(samples->size()) / bj::sound::kRate,
-                           bj::sound::Loudness(*samples), bj::sound::SmallSpeakerLoudness(*samples),
-                           bj::sound::Peak(*samples), clipped});
+            const bj::sound::Levels levels = bj::sound::Measure(*samples);
+            out.push_back({info, std::move(*samples), levels, clipped});
         }
         return out;
     }();
@@ -52,7 +53,7 @@ TEST(SoundSet, EverySoundOfTheCatalogueIsMade) {
 TEST(SoundSet, EachSoundEndsBeforeTheNextOfItsSequence) {
     for (const Measured& m : SoundSet()) {
         if (m.info.interval_ms == 0) continue;
-        EXPECT_LE(m.seconds * 1000.0, m.info.interval_ms)
+        EXPECT_LE(m.levels.seconds * 1000.0, m.info.interval_ms)
             << bj::SoundFile(m.info.id) << " is still playing when the next sound cuts it";
     }
 }
@@ -60,19 +61,25 @@ TEST(SoundSet, EachSoundEndsBeforeTheNextOfItsSequence) {
 TEST(SoundSet, LevelledByCategoryUnderThePeakCeiling) {
     for (const Measured& m : SoundSet()) {
         const std::string file = bj::SoundFile(m.info.id);
-        EXPECT_NEAR(m.loudness, bj::TargetLoudness(m.info.category), 1.0) << file;
-        EXPECT_LE(m.peak, bj::kSoundPeakCeiling) << file;
+        EXPECT_NEAR(m.levels.integrated, bj::TargetLoudness(m.info.category), 1.0) << file;
+        EXPECT_LE(m.levels.peak, bj::kSoundPeakCeiling) << file;
         EXPECT_EQ(m.clipped, 0) << file;
     }
 }
 
-TEST(SoundSet, TheJackpotIsLoudestAndAWinBeatsALoss) {
+std::map<SoundCategory, std::pair<double, double>> CategorySpans() {
     std::map<SoundCategory, std::pair<double, double>> range;  // quietest, loudest
     for (const Measured& m : SoundSet()) {
-        auto [it, fresh] = range.try_emplace(m.info.category, m.loudness, m.loudness);
-        it->second.first = std::min(it->second.first, m.loudness);
-        it->second.second = std::max(it->second.second, m.loudness);
+        const double l = m.levels.integrated;
+        auto [it, fresh] = range.try_emplace(m.info.category, l, l);
+        it->second.first = std::min(it->second.first, l);
+        it->second.second = std::max(it->second.second, l);
     }
+    return range;
+}
+
+TEST(SoundSet, TheJackpotIsLoudestAndAWinBeatsALoss) {
+    const auto range = CategorySpans();
     const auto quietest = [&](SoundCategory c) { return range.at(c).first; };
     const auto loudest = [&](SoundCategory c) { return range.at(c).second; };
     EXPECT_GT(quietest(SoundCategory::kJackpot), loudest(SoundCategory::kWin) + 2.0);
@@ -85,7 +92,7 @@ TEST(SoundSet, TheJackpotIsLoudestAndAWinBeatsALoss) {
 // lows (a reel stop that is only a thump) all but vanishes on them.
 TEST(SoundSet, CarriesOnSmallSpeakers) {
     for (const Measured& m : SoundSet()) {
-        EXPECT_GT(m.small_speaker, m.loudness - 6.0) << bj::SoundFile(m.info.id);
+        EXPECT_GT(m.levels.small_speaker, m.levels.integrated - 6.0) << bj::SoundFile(m.info.id);
     }
 }
 
