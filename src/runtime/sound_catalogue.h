@@ -13,9 +13,12 @@
 //   kPrompt  -17 LUFS  prompts and jingles: offers, intros, answers
 //   kLose    -18 LUFS  the lose phrases: a letdown, never louder than a win
 //   kWin     -14 LUFS  wins and pay-outs
-//   kJackpot -11 LUFS  the jackpot, the loudest sound of the machine
-// sounds/loudness.h is the one measure: the generator levels by it,
-// tools/sound_levels reports it and the sound-set test checks it.
+//   kJackpot -11 LUFS  the jackpot, the loudest sound of the machine, and loud
+//                      from its start: the next sound often cuts it early
+// From the loudest category to the quietest, none reaches more than 1 LU into
+// the next and each spans at most 4 LU. sounds/loudness.h is the one measure:
+// the generator levels by it, tools/sound_levels reports it and the sound-set
+// test checks it.
 //
 // `interval_ms` is the shortest time after which the game plays the next sound
 // of the same sequence (a timer tick, the end of a spin, the start button coming

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,13 @@ const std::vector<Measured>& SoundSet() {
         return out;
     }();
     return set;
+}
+
+const Measured& Sound(bj::SoundId id) {
+    for (const Measured& m : SoundSet()) {
+        if (m.info.id == id) return m;
+    }
+    throw std::logic_error("not made: " + bj::SoundFile(id));
 }
 
 TEST(SoundSet, EverySoundOfTheCatalogueIsMade) {
@@ -88,12 +96,49 @@ TEST(SoundSet, TheJackpotIsLoudestAndAWinBeatsALoss) {
     EXPECT_GT(quietest(SoundCategory::kPrompt), loudest(SoundCategory::kTick) + 2.0);
 }
 
+// Loudest to quietest, each category's sounds within 4 LU of each other and
+// none more than 1 LU into the next category down.
+TEST(SoundSet, CategoriesKeepTheirOrderAndStayTogether) {
+    const auto range = CategorySpans();
+    const SoundCategory order[] = {SoundCategory::kJackpot, SoundCategory::kWin,
+                                   SoundCategory::kPrompt, SoundCategory::kLose,
+                                   SoundCategory::kTick};
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        const auto [quietest, loudest] = range.at(order[i]);
+        EXPECT_LE(loudest - quietest, 4.0) << "category " << i << " spreads too far";
+        if (i + 1 < std::size(order)) {
+            EXPECT_GE(quietest, range.at(order[i + 1]).second - 1.0)
+                << "category " << i << " reaches into the one below";
+        }
+    }
+}
+
+// The jackpot is often cut by the next sound within its first second: the big
+// moment is heard at once, louder than any win at its loudest.
+TEST(SoundSet, TheJackpotIsHeardAtOnce) {
+    double loudest_win = -INFINITY;
+    for (const Measured& m : SoundSet()) {
+        if (m.info.category == SoundCategory::kWin)
+            loudest_win = std::max(loudest_win, m.levels.loudest);
+    }
+    EXPECT_GT(Sound(bj::SoundId::kJackpot).levels.first_second, loudest_win);
+}
+
 // Small speakers give next to nothing below 250 Hz; a sound made mostly of
 // lows (a reel stop that is only a thump) all but vanishes on them.
 TEST(SoundSet, CarriesOnSmallSpeakers) {
     for (const Measured& m : SoundSet()) {
         EXPECT_GT(m.levels.small_speaker, m.levels.integrated - 6.0) << bj::SoundFile(m.info.id);
     }
+}
+
+// The reel stop plays three times a spin: a knock whose body sits in the low
+// midrange, neither a rumble small speakers lose nor a click.
+TEST(SoundSet, TheReelStopIsAKnock) {
+    const Measured& stop = Sound(bj::SoundId::kReelStop);
+    EXPECT_LE(stop.levels.lows, 0.35) << "share of the energy below 150 Hz";
+    EXPECT_GE(bj::sound::EnergyShareBelow(stop.samples, 1000.0), 0.6)
+        << "share of the energy below 1 kHz";
 }
 
 }  // namespace
