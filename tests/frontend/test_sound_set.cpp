@@ -100,15 +100,20 @@ TEST(SoundSet, TheJackpotIsLoudestAndAWinBeatsALoss) {
 // none more than 1 LU into the next category down.
 TEST(SoundSet, CategoriesKeepTheirOrderAndStayTogether) {
     const auto range = CategorySpans();
-    const SoundCategory order[] = {SoundCategory::kJackpot, SoundCategory::kWin,
-                                   SoundCategory::kPrompt, SoundCategory::kLose,
-                                   SoundCategory::kTick};
+    const struct {
+        SoundCategory category;
+        const char* name;
+    } order[] = {{SoundCategory::kJackpot, "jackpot"},
+                 {SoundCategory::kWin, "win"},
+                 {SoundCategory::kPrompt, "prompt"},
+                 {SoundCategory::kLose, "lose"},
+                 {SoundCategory::kTick, "tick"}};
     for (std::size_t i = 0; i < std::size(order); ++i) {
-        const auto [quietest, loudest] = range.at(order[i]);
-        EXPECT_LE(loudest - quietest, 4.0) << "category " << i << " spreads too far";
+        const auto [quietest, loudest] = range.at(order[i].category);
+        EXPECT_LE(loudest - quietest, 4.0) << order[i].name << " spreads too far";
         if (i + 1 < std::size(order)) {
-            EXPECT_GE(quietest, range.at(order[i + 1]).second - 1.0)
-                << "category " << i << " reaches into the one below";
+            EXPECT_GE(quietest, range.at(order[i + 1].category).second - 1.0)
+                << order[i + 1].name << " reaches into " << order[i].name;
         }
     }
 }
