@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace bj::sound {
 namespace {
@@ -57,37 +58,49 @@ Sound LikeIt() {
     return s;
 }
 
-// The reel landing on its stop: a dull thump with a wooden knock in the
-// midrange that small speakers carry.
+// The reel landing on its stop: a damped knock of a wooden block, its body in
+// the low midrange that small speakers carry, over a short low thump. Over
+// before the pay-out that may follow the last reel.
 Sound ReelStop() {
-    Sound s(0.15);
+    Sound s(0.095);
     Rng rng(13);
-    Add(s, {.length = 0.14,
-            .freq = 150.0,
-            .freq_end = 60.0,
-            .gain = 0.45,
-            .env = {0.002, 0.03, 0.03}});
-    // The knock: a struck block, two inharmonic modes dying fast.
+    // The thump, gliding down and gone within a few tens of ms.
     Add(s, {.length = 0.09,
-            .freq = 720.0,
-            .freq_end = 660.0,
-            .gain = 0.35,
-            .env = {0.0008, 0.018, 0.02}});
-    Add(s, {.length = 0.07, .freq = 1230.0, .gain = 0.18, .env = {0.0008, 0.011, 0.015}});
+            .freq = 150.0,
+            .freq_end = 75.0,
+            .gain = 0.36,
+            .env = {0.002, 0.022, 0.03}});
+    // The block's body and its two higher modes, struck a hair apart so that
+    // their first peaks do not all meet.
+    Add(s, {.length = 0.09,
+            .freq = 300.0,
+            .freq_end = 250.0,
+            .gain = 0.26,
+            .env = {0.002, 0.03, 0.03}});
+    Add(s, {.start = 0.0007,
+            .length = 0.09,
+            .freq = 470.0,
+            .freq_end = 440.0,
+            .gain = 0.3,
+            .env = {0.001, 0.035, 0.03}});
+    Add(s, {.start = 0.0015,
+            .length = 0.085,
+            .freq = 760.0,
+            .freq_end = 720.0,
+            .gain = 0.18,
+            .env = {0.001, 0.02, 0.025}});
+    Add(s, {.start = 0.002,
+            .length = 0.06,
+            .freq = 1230.0,
+            .gain = 0.08,
+            .env = {0.001, 0.01, 0.015}});
     AddNoise(s, rng,
-             {.length = 0.04,
-              .gain = 0.5,
-              .env = {0.001, 0.008, 0.01},
+             {.length = 0.03,
+              .gain = 0.35,
+              .env = {0.001, 0.006, 0.01},
               .filter = Kind::kBandPass,
-              .filter_freq = 900.0,
+              .filter_freq = 1000.0,
               .filter_q = 1.2});
-    AddNoise(s, rng,
-             {.length = 0.04,
-              .gain = 0.3,
-              .env = {0.0005, 0.004, 0.006},
-              .filter = Kind::kBandPass,
-              .filter_freq = 2000.0,
-              .filter_q = 2.0});
     return s;
 }
 
@@ -218,45 +231,69 @@ Sound Win2Bank() {
     return s;
 }
 
-// A short brass fanfare, over before the pay-out's first sound.
+// A short brass fanfare, over before the exit's round-up or pay-out.
 Sound Winner() {
-    Sound s(0.8);
+    Sound s(0.64);
     Note brass = Brass(0.3);
     AddTune(s, {{67, 0.0, 0.09}, {67, 0.1, 0.09}, {67, 0.2, 0.09}}, brass);
     brass.vibrato_rate = 5.5;
     brass.vibrato_depth = 0.008;
-    brass.env.release = 0.2;
-    AddTune(s, {{72, 0.3, 0.5}}, brass);
+    brass.env.release = 0.15;
+    AddTune(s, {{72, 0.3, 0.34}}, brass);
     brass.gain = 0.15;
-    AddTune(s, {{76, 0.3, 0.5}, {79, 0.3, 0.5}}, brass);
+    AddTune(s, {{76, 0.3, 0.34}, {79, 0.3, 0.34}}, brass);
     Filter(s, Kind::kLowPass, 3000.0);
     return s;
 }
 
+// The jackpot: a full chord struck with bells at once, so that the moment is
+// heard even when the next sound cuts it early, then three rising brass calls
+// and a held chord with a peal over it.
 Sound Jackpot() {
     Sound s(2.3);
-    const Note brass = Brass(0.28);
+    // The section comes in a few ms apart, as players do, which also keeps
+    // the chord's first peaks from all landing together.
+    Note brass = Brass(0.19);
+    brass.env = {0.01, 0.0, 0.08};
+    AddTune(
+        s, {{48, 0.0, 0.3}, {60, 0.006, 0.3}, {64, 0.012, 0.3}, {67, 0.018, 0.3}, {72, 0.024, 0.3}},
+        brass);
+    brass = Brass(0.42);
     const double roots[] = {60, 62, 64};
     for (int phrase = 0; phrase < 3; ++phrase) {
         const double r = roots[phrase];
-        const double t0 = phrase * 0.4;
-        AddTune(s,
-                {{r, t0, 0.09},
-                 {r + 4, t0 + 0.1, 0.09},
-                 {r + 7, t0 + 0.2, 0.09},
-                 {r + 12, t0 + 0.3, phrase == 2 ? 0.1 : 0.09}},
-                brass);
+        const double t0 = 0.32 + phrase * 0.34;
+        const std::vector<Step> call = {{r, t0, 0.08},
+                                        {r + 4, t0 + 0.085, 0.08},
+                                        {r + 7, t0 + 0.17, 0.08},
+                                        {r + 12, t0 + 0.255, 0.08}};
+        AddTune(s, call, brass);
+        std::vector<Step> below = call;
+        for (Step& step : below) step.note -= 12;
+        Note low = brass;
+        low.gain = 0.24;
+        AddTune(s, below, low);
     }
-    Note held = brass;
+    Note held = Brass(0.12);
     held.vibrato_rate = 5.5;
     held.vibrato_depth = 0.008;
-    held.env.release = 0.4;
-    held.gain = 0.22;
-    AddTune(s, {{76, 1.2, 1.08}, {80, 1.2, 1.08}, {83, 1.2, 1.08}, {88, 1.2, 1.08}}, held);
+    held.env.release = 0.35;
+    AddTune(
+        s,
+        {{64, 1.36, 0.94}, {76, 1.36, 0.94}, {80, 1.36, 0.94}, {83, 1.36, 0.94}, {88, 1.36, 0.94}},
+        held);
     Filter(s, Kind::kLowPass, 3500.0);
+    const double opening[] = {84, 88, 91, 96};
+    for (int i = 0; i < 4; ++i) {
+        AddBell(s, {.start = i * 0.035,
+                    .freq = Midi(opening[i]),
+                    .gain = 0.16,
+                    .decay = 0.2,
+                    .length = 0.55 - i * 0.035});
+    }
     for (int i = 0; i < 8; ++i) {
         const double note = 88.0 + (i % 4) * 4.0 - (i % 4 == 3 ? 1.0 : 0.0);
-        AddBell(s, {.start = 1.2 + i * 0.06,
+        AddBell(s, {.start = 1.36 + i * 0.06,
                     .freq = Midi(note),
                     .gain = 0.1,
                     .decay = 0.2,
@@ -302,10 +339,13 @@ Sound Repeat() {
     return s;
 }
 
+// A tick with a short ring: loud enough among the board's sounds without a
+// sharp peak, and over well before the next step.
 Sound Pick() {
-    Sound s(0.06);
+    Sound s(0.1);
     Rng rng(16);
-    AddTick(s, rng, 0.0, 1800.0, 0.5);
+    AddTick(s, rng, 0.0, 1800.0, 0.35);
+    AddBell(s, {.start = 0.002, .freq = 1800.0, .gain = 0.2, .decay = 0.035, .length = 0.098});
     return s;
 }
 
@@ -418,13 +458,17 @@ Sound GameOver2() {
     return s;
 }
 
-// A handful of coins, over by the pay-out's first tick.
+// A handful of coins poured out, over by the pay-out's first tick. Many coins
+// ringing together carry a win's loudness in so short a sound without one
+// sharp peak.
 Sound Collect() {
     Sound s(0.095);
     Rng rng(18);
-    for (double t : {0.0, 0.014, 0.03, 0.043, 0.058}) {
-        AddCoin(s, rng, t, rng.Range(2900.0, 4200.0), rng.Range(0.22, 0.32), 0.095 - t);
+    for (double t : {0.0, 0.009, 0.02, 0.028, 0.039, 0.048, 0.06, 0.069}) {
+        AddCoin(s, rng, t, rng.Range(2900.0, 4200.0), rng.Range(0.16, 0.24), 0.095 - t);
     }
+    // So many coins at a win's loudness would hiss: keep the top soft.
+    Filter(s, Kind::kLowPass, 9000.0);
     return s;
 }
 

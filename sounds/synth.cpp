@@ -263,12 +263,13 @@ void Finish(Sound& sound, SoundCategory category) {
     for (std::size_t i = 0; i < fade_out; ++i) {
         s[size - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade_out);
     }
-    // Level by loudness; limiting takes a little off, so measure again and make
-    // up the difference a few times.
+    // Level by integrated loudness (a short sound as heard, followed by
+    // silence); limiting takes a little off, so measure again and make up the
+    // difference a few times.
     const double target = TargetLoudness(category);
     const double ceiling = kSoundPeakCeiling * 0.995;  // room for the 16-bit rounding
     for (int round = 0; round < 6; ++round) {
-        const double loudness = Loudness(s);
+        const double loudness = IntegratedLoudness(s);
         if (!std::isfinite(loudness) || std::abs(loudness - target) < 0.05) break;
         const double gain = std::pow(10.0, (target - loudness) / 20.0);
         for (double& v : s) v *= gain;

@@ -6,14 +6,17 @@
 #include "feature_board/feature_form.h"
 #include "main_game/main_form.h"
 #include "runtime/image_ids.h"
+#include "runtime/sound_pacing.h"
 
 namespace bj {
 
 void BoardExit::CreateTimers() {
     jackpottimer_ =
         &f_.AddTimer("jackpottimer", 100, TimerRole::Sequence, [this] { jackpottimer_Timer(); });
-    exittimer_ = &f_.AddTimer("exittimer", 50, TimerRole::Sequence, [this] { exittimer_Timer(); });
-    bonus_win_ = &f_.AddTimer("bonus_win", 150, TimerRole::Sequence, [this] { bonus_win_Timer(); });
+    exittimer_ = &f_.AddTimer("exittimer", pacing::kExitMs, TimerRole::Sequence,
+                              [this] { exittimer_Timer(); });
+    bonus_win_ = &f_.AddTimer("bonus_win", pacing::kRoundUpMs, TimerRole::Sequence,
+                              [this] { bonus_win_Timer(); });
 }
 
 void BoardExit::Begin() {
@@ -146,15 +149,15 @@ void BoardExit::bonus_win_Timer() {
         case 1:
             f_.displayline->SetText("    YOU HAVE WON " + Fixed(x));
             break;
-        case 4:
+        case pacing::kRoundUpSoundSteps:
             f_.displayline->SetText("      * BONUS WIN *");
             f_.PlaySound(SoundId::kBonusWin);
             break;
-        case 8:
+        case 2 * pacing::kRoundUpSoundSteps:
             f_.displayline->SetText("         * " + Fixed(b) + " *");
             f_.PlaySound(SoundId::kWin);
             break;
-        case 12:
+        case 3 * pacing::kRoundUpSoundSteps:
             f_.PlaySound(SoundId::kWin);
             f_.displayline->SetText("    " + Fixed(x) + " + " + Fixed(b) + " IS " +
                                     Fixed(static_cast<double>(x) + static_cast<double>(b)));

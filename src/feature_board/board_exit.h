@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "runtime/sound_pacing.h"
 #include "state/money.h"
 
 namespace bj {
@@ -26,7 +27,7 @@ public:
     Money roundUpBonus() const { return roundUpBonus_; }
 
     static constexpr int kJackpotTicks = 110;
-    static constexpr int kExitSteps = 15;
+    static constexpr int kExitSteps = pacing::kExitSteps;
     static constexpr int kBonusSteps = 16;
 
 private:

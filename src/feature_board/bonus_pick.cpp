@@ -2,12 +2,13 @@
 
 #include "feature_board/feature_form.h"
 #include "runtime/image_ids.h"
+#include "runtime/sound_pacing.h"
 
 namespace bj {
 
 void BonusPick::CreateTimers() {
-    bonus_timer_ =
-        &f_.AddTimer("bonus_timer", 200, TimerRole::Sequence, [this] { bonus_timer_Timer(); });
+    bonus_timer_ = &f_.AddTimer("bonus_timer", pacing::kBonusPickMs, TimerRole::Sequence,
+                                [this] { bonus_timer_Timer(); });
     colourmatch_ =
         &f_.AddTimer("colourmatch", 300, TimerRole::Sequence, [this] { colourmatch_Timer(); });
 }

@@ -2,6 +2,7 @@
 
 #include "feature_board/feature_form.h"
 #include "runtime/image_ids.h"
+#include "runtime/sound_pacing.h"
 
 namespace bj {
 namespace {
@@ -14,8 +15,8 @@ constexpr double kColourCodes[4] = {0, FeatureForm::kRed, FeatureForm::kBlue, Fe
 }  // namespace
 
 void NumberReels::CreateTimers() {
-    dicespinner_ =
-        &f_.AddTimer("dicespinner", 50, TimerRole::Sequence, [this] { dicespinner_Timer(); });
+    dicespinner_ = &f_.AddTimer("dicespinner", pacing::kNumberReelMs, TimerRole::Sequence,
+                                [this] { dicespinner_Timer(); });
     winner_ = &f_.AddTimer("winner", 20, TimerRole::Sequence, [this] { winner_Timer(); });
     loser_ = &f_.AddTimer("loser", 100, TimerRole::Sequence, [this] { loser_Timer(); });
 }

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/sound_pacing.h"
+
 namespace bj {
 
 class FeatureForm;
@@ -42,7 +44,7 @@ public:
     // The spin's frame (1 after a whole spin).
     std::int16_t spinFrame() const { return spinFrame_; }
 
-    static constexpr int kSpinFrames = 9;
+    static constexpr int kSpinFrames = pacing::kNumberReelFrames;
     static constexpr int kResultTicks = 25;
 
 private:

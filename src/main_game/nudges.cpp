@@ -4,17 +4,19 @@
 
 #include "main_game/main_form.h"
 #include "runtime/image_ids.h"
+#include "runtime/sound_pacing.h"
 
 namespace bj {
 
 void Nudges::CreateTimers() {
-    addnudges_ = &m_.AddTimer("addnudges", 400, TimerRole::Sequence, [this] { addnudges_Timer(); });
+    addnudges_ = &m_.AddTimer("addnudges", pacing::kAddNudgesMs, TimerRole::Sequence,
+                              [this] { addnudges_Timer(); });
     nudgetimer_ =
         &m_.AddTimer("nudgetimer", 100, TimerRole::Sequence, [this] { nudgetimer_Timer(); });
-    pseudo_nudges_ =
-        &m_.AddTimer("pseudo_nudges", 100, TimerRole::Sequence, [this] { pseudo_nudges_Timer(); });
-    skill_nudges_ =
-        &m_.AddTimer("skill_nudges", 100, TimerRole::Sequence, [this] { skill_nudges_Timer(); });
+    pseudo_nudges_ = &m_.AddTimer("pseudo_nudges", pacing::kNudgeGambleMs, TimerRole::Sequence,
+                                  [this] { pseudo_nudges_Timer(); });
+    skill_nudges_ = &m_.AddTimer("skill_nudges", pacing::kNudgeGambleMs, TimerRole::Sequence,
+                                 [this] { skill_nudges_Timer(); });
 }
 
 bool Nudges::Gambling() const {

@@ -1,13 +1,15 @@
 #include "main_game/payout.h"
 
 #include "main_game/main_form.h"
+#include "runtime/sound_pacing.h"
 
 namespace bj {
 
 void Payout::CreateTimers() {
-    banktocredits_ =
-        &m_.AddTimer("banktocredits", 100, TimerRole::Ambient, [this] { banktocredits_Timer(); });
-    wintobank_ = &m_.AddTimer("wintobank", 100, TimerRole::Sequence, [this] { wintobank_Timer(); });
+    banktocredits_ = &m_.AddTimer("banktocredits", pacing::kTransferMs, TimerRole::Ambient,
+                                  [this] { banktocredits_Timer(); });
+    wintobank_ = &m_.AddTimer("wintobank", pacing::kPayOutMs, TimerRole::Sequence,
+                              [this] { wintobank_Timer(); });
 }
 
 bool Payout::TransferRunning() const {

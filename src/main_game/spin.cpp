@@ -1,7 +1,10 @@
 #include "main_game/spin.h"
 
+#include <iterator>
+
 #include "main_game/main_form.h"
 #include "runtime/image_ids.h"
+#include "runtime/sound_pacing.h"
 
 namespace bj {
 namespace {
@@ -13,6 +16,7 @@ constexpr int kFrames1[9][3] = {{0, 0, 0}, {1, 2, 3}, {4, 1, 2}, {3, 4, 1}, {2, 
 constexpr int kFrames2[9][2] = {{0, 0}, {1, 2}, {3, 4}, {2, 3}, {4, 1},
                                 {1, 2}, {3, 4}, {2, 3}, {3, 4}};
 constexpr int kFrames3[9] = {0, 1, 2, 3, 4, 1, 2, 3, 1};
+static_assert(std::size(kFrames3) == pacing::kSlowStopFrame + 1, "a blur frame for every frame");
 
 ImageId Effect(int n) {
     return img::Effect(n);
@@ -21,12 +25,12 @@ ImageId Effect(int n) {
 }  // namespace
 
 void Spin::CreateTimers() {
-    reelspin_[1] =
-        &m_.AddTimer("reelspin1", 40, TimerRole::ReelSpin, [this] { reelspin1_Timer(); });
-    reelspin_[2] =
-        &m_.AddTimer("reelspin2", 40, TimerRole::ReelSpin, [this] { reelspin2_Timer(); });
-    reelspin_[3] =
-        &m_.AddTimer("reelspin3", 40, TimerRole::ReelSpin, [this] { reelspin3_Timer(); });
+    reelspin_[1] = &m_.AddTimer("reelspin1", pacing::kReelSpinMs, TimerRole::ReelSpin,
+                                [this] { reelspin1_Timer(); });
+    reelspin_[2] = &m_.AddTimer("reelspin2", pacing::kReelSpinMs, TimerRole::ReelSpin,
+                                [this] { reelspin2_Timer(); });
+    reelspin_[3] = &m_.AddTimer("reelspin3", pacing::kReelSpinMs, TimerRole::ReelSpin,
+                                [this] { reelspin3_Timer(); });
 }
 
 void Spin::StartReel(int reel) {
@@ -107,7 +111,8 @@ void Spin::SpinTick(int reel) {
         StopReel1();
         return;
     }
-    const int frame = m_.spinFrame >= 1 && m_.spinFrame <= 8 ? m_.spinFrame : 1;
+    const int frame =
+        m_.spinFrame >= 1 && m_.spinFrame <= pacing::kSlowStopFrame ? m_.spinFrame : 1;
     for (int r = reel; r <= 3; ++r) {
         if (m_.heldReel(r) == "yes") continue;
         int effect = reel == 1   ? kFrames1[frame][r - 1]
@@ -120,22 +125,22 @@ void Spin::SpinTick(int reel) {
         timer->SetEnabled(false);
         return;
     }
-    if (frame != 4 && frame != 8) {
+    if (frame != pacing::kFastStopFrame && frame != pacing::kSlowStopFrame) {
         m_.spinFrame = static_cast<std::int16_t>(frame + 1);
         return;
     }
-    if (frame == 4) {
+    if (frame == pacing::kFastStopFrame) {
         bool fast = m_.g().reelSpeed == 1;
         if (m_.g().reelSpeed == 3) {
             // Each reel's timer draws its own speed, once, at its frame 4.
             fast = m_.host().Random(3) == 3;
         }
         if (!fast) {
-            m_.spinFrame = 5;
+            m_.spinFrame = pacing::kFastStopFrame + 1;
             return;
         }
     }
-    // Frame 8 (or a fast frame 4): the reel stops.
+    // The last frame (or a fast reel's): the reel stops.
     timer->SetEnabled(false);
     m_.PlaySound(SoundId::kReelStop);
     m_.spinFrame = 1;

@@ -2,15 +2,16 @@
 
 #include "main_game/main_form.h"
 #include "runtime/image_ids.h"
+#include "runtime/sound_pacing.h"
 
 namespace bj {
 
 void ReelSkill::CreateTimers() {
     reelskill_ = &m_.AddTimer("reelskill", 100, TimerRole::Sequence, [this] { reelskill_Timer(); });
-    reelskill2_ =
-        &m_.AddTimer("reelskill2", 150, TimerRole::Sequence, [this] { reelskill2_Timer(); });
-    reelskill3_ =
-        &m_.AddTimer("reelskill3", 200, TimerRole::Sequence, [this] { reelskill3_Timer(); });
+    reelskill2_ = &m_.AddTimer("reelskill2", pacing::kReelSkillReel3Ms, TimerRole::Sequence,
+                               [this] { reelskill2_Timer(); });
+    reelskill3_ = &m_.AddTimer("reelskill3", pacing::kReelSkillReel2Ms, TimerRole::Sequence,
+                               [this] { reelskill3_Timer(); });
 }
 
 void ReelSkill::Begin() {

@@ -5,8 +5,8 @@
 namespace bj {
 
 void RepeatChance::CreateTimers() {
-    start_repeatchance_ = &m_.AddTimer("start_repeatchance", 100, TimerRole::Sequence,
-                                       [this] { start_repeatchance_Timer(); });
+    start_repeatchance_ = &m_.AddTimer("start_repeatchance", pacing::kRepeatChanceMs,
+                                       TimerRole::Sequence, [this] { start_repeatchance_Timer(); });
     yes_no_ = &m_.AddTimer("yes_no", 100, TimerRole::Sequence, [this] { yes_no_Timer(); });
 }
 

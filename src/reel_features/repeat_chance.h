@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/sound_pacing.h"
+
 namespace bj {
 
 class MainForm;
@@ -41,7 +43,7 @@ public:
     // Jackpot repeats taken in a row.
     int RepeatsTaken() const { return repeatCount_; }
 
-    static constexpr int kIntroLastStep = 10;
+    static constexpr int kIntroLastStep = pacing::kRepeatChanceSteps;
 
 private:
     void start_repeatchance_Timer();

@@ -1,11 +1,13 @@
 #include "reel_features/super_hold.h"
 
 #include "main_game/main_form.h"
+#include "runtime/sound_pacing.h"
 
 namespace bj {
 
 void SuperHold::CreateTimers() {
-    superhold_ = &m_.AddTimer("superhold", 1000, TimerRole::Offer, [this] { superhold_Timer(); });
+    superhold_ = &m_.AddTimer("superhold", pacing::kSuperHoldMs, TimerRole::Offer,
+                              [this] { superhold_Timer(); });
 }
 
 void SuperHold::Begin() {

@@ -11,28 +11,26 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/sound_player.h"
+#include "runtime/sound_catalogue.h"
+
+namespace bj {
+// Names the sound in the test's output.
+void PrintTo(const SoundInfo& info, std::ostream* out) {
+    *out << SoundFile(info.id);
+}
+}  // namespace bj
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kSoundsDir = BJ_SOUNDS_DIR;
-
-// Every file the game asks for by name.
-const char* const kSoundFiles[] = {
-    "sparkle.wav",  "start.wav",     "like-it.wav",   "reelstop.wav", "hold.wav",
-    "badhold.wav",  "okeydoke.wav",  "cancel.wav",    "wand.wav",     "addnudge.wav",
-    "nudgenow.wav", "ping.wav",      "none.wav",      "win.wav",      "win2bank.wav",
-    "winner.wav",   "jackpot.wav",   "hilo.wav",      "select.wav",   "fastcash.wav",
-    "repeat.wav",   "pick.wav",      "bonus.wav",     "bonuswin.wav", "reelspin.wav",
-    "gameover.wav", "gameover1.wav", "gameover2.wav", "collect.wav",  "dong.wav",
-    "lucky.wav",    "lucky2.wav",    "clap.wav",
-};
 
 std::uint32_t Le(const std::string& bytes, std::size_t at, int size) {
     std::uint32_t v = 0;
@@ -83,11 +81,12 @@ void ParseWav(const fs::path& path, Wav& wav) {
     ASSERT_TRUE(have_data);
 }
 
-class SoundFile : public ::testing::TestWithParam<const char*> {};
+// Every file the game asks for by name: the whole catalogue.
+class SoundFile : public ::testing::TestWithParam<bj::SoundInfo> {};
 
 TEST_P(SoundFile, IsShortCleanMonoPcm) {
     Wav wav;
-    ASSERT_NO_FATAL_FAILURE(ParseWav(kSoundsDir / GetParam(), wav));
+    ASSERT_NO_FATAL_FAILURE(ParseWav(kSoundsDir / bj::SoundFile(GetParam().id), wav));
     EXPECT_EQ(wav.format, 1u) << "PCM";
     EXPECT_EQ(wav.channels, 1u);
     EXPECT_EQ(wav.bits, 16u);
@@ -106,10 +105,10 @@ TEST_P(SoundFile, IsShortCleanMonoPcm) {
     EXPECT_LT(std::abs(wav.samples.back()), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSounds, SoundFile, ::testing::ValuesIn(kSoundFiles),
-                         [](const ::testing::TestParamInfo<const char*>& param_info) {
+INSTANTIATE_TEST_SUITE_P(AllSounds, SoundFile, ::testing::ValuesIn(bj::kSoundCatalogue),
+                         [](const ::testing::TestParamInfo<bj::SoundInfo>& param_info) {
                              std::string name;
-                             for (const char* c = param_info.param; *c && *c != '.'; ++c) {
+                             for (const char* c = param_info.param.stem; *c; ++c) {
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              }
                              return name;
