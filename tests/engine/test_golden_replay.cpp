@@ -264,11 +264,8 @@ protected:
         rec.Line("state " + StateText(g()) + " #" + StateHash(g()) + " (" + why + ")");
     }
 
-    // A sequence of the machine window runs: every role but the ambient one.
-    bool MainBusy() {
-        return main().AnyRunning(TimerRole::Sequence) || main().AnyRunning(TimerRole::ReelSpin) ||
-               main().AnyRunning(TimerRole::Offer);
-    }
+    // The window's timers of every role but the ambient one that run: its
+    // sequences, turning reels and waiting offers. Empty when none runs.
     static std::string Running(const Form& f) {
         std::string names;
         for (const auto& t : f.timers())
@@ -394,8 +391,8 @@ protected:
             double amount = 0;
             args >> amount;
             if (board().loaded()) FAIL() << line << ": the board is already open";
-            if (MainBusy())
-                FAIL() << line << ": " << Running(main()) << " still running (play on until"
+            if (const std::string running = Running(main()); !running.empty())
+                FAIL() << line << ": " << running << " still running (play on until"
                        << " START is back)";
             g().winAmount = static_cast<Money>(amount);
             rec.Line("win set " + Fixed(amount));
